@@ -1,0 +1,572 @@
+#include "Controls.h"
+
+#include "Layout.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+
+#include <climits>
+
+void TControl::setCaption(const QString&) { refuse("Caption"); }
+void TControl::setControlFont(const TFont&) { refuse("Font"); }
+void TControl::setColor(TColor) { refuse("Color"); }
+void TControl::setPicture(const QString&) { refuse("Picture"); }
+void TControl::setOnClick(TNotifyEvent) { refuse("OnClick"); }
+void TControl::setOnMouseMove(TNotifyEvent) { refuse("OnMouseMove"); }
+
+void TControl::refuse(const char* property)
+{
+    qFatal("%s %s has no property %s", object()->metaObject()->className(),
+           qPrintable(object()->objectName()), property);
+}
+
+TColor ParentColor(const QWidget* control)
+{
+    for (const QWidget* w = control->parentWidget(); w; w = w->parentWidget())
+        if (auto* owner = dynamic_cast<const TColorOwner*>(w))
+            return owner->Color();
+    return clBtnFace;
+}
+
+namespace {
+void applyFont(QWidget* w, const TFont& font)
+{
+    w->setFont(font.toQFont());
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, font.color.resolve());
+    pal.setColor(QPalette::Text, font.color.resolve());
+    pal.setColor(QPalette::ButtonText, font.color.resolve());
+    w->setPalette(pal);
+}
+
+// The classic 1 px edge: light on the top and left, shadow on the bottom and right.
+void drawEdge(QPainter& p, const QRect& r, bool raised)
+{
+    const QColor light = clBtnHighlight.resolve();
+    const QColor shadow = clBtnShadow.resolve();
+    p.setPen(raised ? light : shadow);
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(raised ? shadow : light);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+}
+} // namespace
+
+// --- TLabel
+
+TLabel::TLabel(QWidget* parent) : QWidget(parent) {}
+
+void TLabel::setCaption(const QString& text)
+{
+    caption_ = text;
+    adjustBounds();
+    update();
+}
+
+void TLabel::setControlFont(const TFont& font)
+{
+    font_ = font;
+    adjustBounds();
+    update();
+}
+
+void TLabel::setFontColor(TColor color)
+{
+    font_.color = color;
+    update();
+}
+
+TColor TLabel::Color() const
+{
+    return color_ ? *color_ : ParentColor(this);
+}
+
+void TLabel::setColor(TColor color)
+{
+    color_ = color;
+    update();
+}
+
+void TLabel::setWordWrap(bool wrap)
+{
+    wordWrap_ = wrap;
+    adjustBounds();
+}
+
+void TLabel::adjustBounds()
+{
+    const QFontMetrics fm(font_.toQFont());
+    if (wordWrap_) {
+        const QRect text = fm.boundingRect(QRect(0, 0, width(), INT_MAX / 2),
+                                           Qt::AlignHCenter | Qt::TextWordWrap, caption_);
+        resize(width(), text.height());
+    } else {
+        resize(fm.horizontalAdvance(caption_), fm.height());
+    }
+}
+
+void TLabel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Color().resolve());
+    p.setFont(font_.toQFont());
+    p.setPen(font_.color.resolve());
+    if (wordWrap_)
+        p.drawText(rect(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, caption_);
+    else
+        p.drawText(0, QFontMetrics(p.font()).ascent(), caption_);
+}
+
+void TLabel::mousePressEvent(QMouseEvent* e)
+{
+    // A press on a label belongs to the label, not to the window behind it.
+    e->accept();
+}
+
+// --- TImage
+
+TImage::TImage(QWidget* parent) : QWidget(parent) {}
+
+void TImage::setPicture(const QString& resourcePath)
+{
+    picture_ = LoadPicture(resourcePath);
+    scaled_ = {};
+    update();
+}
+
+void TImage::paintEvent(QPaintEvent*)
+{
+    if (picture_.isNull())
+        return;
+    if (scaled_.size() != size())
+        scaled_ = picture_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPainter(this).drawPixmap(0, 0, scaled_);
+}
+
+void TImage::mousePressEvent(QMouseEvent* e)
+{
+    e->accept();
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onClick_)
+        onClick_();
+}
+
+// --- TButtonControl
+
+TButtonControl::TButtonControl(QWidget* parent) : QPushButton(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (onClick_)
+            onClick_();
+    });
+}
+
+void TButtonControl::setCaption(const QString& text)
+{
+    caption_ = text;
+    setAccessibleName(text.trimmed());
+    update();
+}
+
+void TButtonControl::setControlFont(const TFont& font)
+{
+    font_ = font;
+    applyFont(this, font);
+    update();
+}
+
+void TButtonControl::setOnClick(TNotifyEvent handler)
+{
+    onClick_ = std::move(handler);
+}
+
+void TButtonControl::setOnMouseMove(TNotifyEvent handler)
+{
+    onMouseMove_ = std::move(handler);
+    setMouseTracking(true);
+}
+
+void TButtonControl::setDefault(bool d)
+{
+    default_ = d;
+    update();
+}
+
+int TButtonControl::captionWidth() const
+{
+    // Trailing spaces count: they push the visible words to the left.
+    return QFontMetrics(font_.toQFont()).horizontalAdvance(caption_);
+}
+
+int TButtonControl::contentLeft() const
+{
+    return (width() - (glyphBlockWidth() + captionWidth())) / 2;
+}
+
+bool TButtonControl::drawsDefaultFrame() const
+{
+    if (hasFocus())
+        return true;
+    auto* focused = qobject_cast<TButtonControl*>(QApplication::focusWidget());
+    return default_ && !(focused && focused->window() == window());
+}
+
+void TButtonControl::paintEvent(QPaintEvent*)
+{
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    opt.text.clear();
+    opt.icon = {};
+    opt.features &= ~QStyleOptionButton::DefaultButton;
+    if (drawsDefaultFrame())
+        opt.features |= QStyleOptionButton::DefaultButton;
+    p.drawControl(QStyle::CE_PushButtonBevel, opt);
+
+    const bool down = isDown();
+    const int dx = down ? style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &opt, this) : 0;
+    const int dy = down ? style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &opt, this) : 0;
+    const int left = contentLeft() + dx;
+    paintGlyph(p, left, down);
+
+    const QFont f = font_.toQFont();
+    const QFontMetrics fm(f);
+    p.setFont(f);
+    p.setPen(isEnabled() ? font_.color.resolve() : clBtnShadow.resolve());
+    p.drawText(left + glyphBlockWidth(), (height() - fm.height()) / 2 + fm.ascent() + dy,
+               caption_);
+
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(4, 4, -4, -4);
+        p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+void TButtonControl::mouseMoveEvent(QMouseEvent* e)
+{
+    if (onMouseMove_)
+        onMouseMove_();
+    QPushButton::mouseMoveEvent(e);
+}
+
+void TButtonControl::focusInEvent(QFocusEvent* e)
+{
+    // The default frame moves with the focus between the window's buttons.
+    for (auto* b : window()->findChildren<TButtonControl*>())
+        b->update();
+    QPushButton::focusInEvent(e);
+}
+
+void TButtonControl::focusOutEvent(QFocusEvent* e)
+{
+    for (auto* b : window()->findChildren<TButtonControl*>())
+        b->update();
+    QPushButton::focusOutEvent(e);
+}
+
+// --- TBitBtn
+
+void TBitBtn::setKind(TBitBtnKind kind)
+{
+    kind_ = kind;
+    if (kind == TBitBtnKind::bkOK) {
+        glyph_ = LoadPicture(QStringLiteral(":/assets/shared/check_ok.bmp"));
+        setDefault(true);
+    }
+    update();
+}
+
+void TBitBtn::setPicture(const QString& resourcePath)
+{
+    glyph_ = LoadPicture(resourcePath);
+    update();
+}
+
+int TBitBtn::glyphBlockWidth() const
+{
+    if (glyph_.isNull())
+        return 0;
+    const int cellWidth = glyph_.width() % glyph_.height() == 0 ? glyph_.height() : glyph_.width();
+    return cellWidth + (Caption().isEmpty() ? 0 : Spacing);
+}
+
+void TBitBtn::paintGlyph(QPainter& p, int left, bool down)
+{
+    if (glyph_.isNull())
+        return;
+    const QPixmap cell = GlyphCell(glyph_, isEnabled());
+    const int dy = down ? 1 : 0;
+    p.drawPixmap(left, (height() - cell.height()) / 2 + dy, cell);
+}
+
+// --- TSpeedButton
+
+TSpeedButton::TSpeedButton(QWidget* parent) : QAbstractButton(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_Hover);
+}
+
+void TSpeedButton::setPicture(const QString& resourcePath)
+{
+    glyph_ = GlyphCell(LoadPicture(resourcePath), true);
+    update();
+}
+
+void TSpeedButton::setOnClick(TNotifyEvent handler)
+{
+    connect(this, &QAbstractButton::clicked, this, [h = std::move(handler)] { h(); });
+}
+
+void TSpeedButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), ParentColor(this).resolve());
+    const bool down = isDown();
+    if (down || (underMouse() && isEnabled()))
+        drawEdge(p, rect(), !down);
+    const int shift = down ? 1 : 0;
+    p.drawPixmap((width() - glyph_.width()) / 2 + shift, (height() - glyph_.height()) / 2 + shift,
+                 glyph_);
+}
+
+// --- TPanel
+
+TPanel::TPanel(QWidget* parent) : QWidget(parent) {}
+
+void TPanel::setCaption(const QString& text)
+{
+    caption_ = text;
+    update();
+}
+
+void TPanel::setControlFont(const TFont& font)
+{
+    font_ = font;
+    update();
+}
+
+void TPanel::setColor(TColor color)
+{
+    color_ = color;
+    update();
+}
+
+TColor TPanel::Color() const
+{
+    return color_ ? *color_ : ParentColor(this);
+}
+
+void TPanel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Color().resolve());
+    drawEdge(p, rect(), true);
+    if (!caption_.isEmpty()) {
+        p.setFont(font_.toQFont());
+        p.setPen(font_.color.resolve());
+        p.drawText(rect().adjusted(1, 1, -1, -1), Qt::AlignLeft | Qt::AlignVCenter, caption_);
+    }
+}
+
+void TPanel::resizeEvent(QResizeEvent*)
+{
+    ArrangeChildren(this);
+}
+
+void TPanel::mousePressEvent(QMouseEvent* e)
+{
+    e->accept();
+}
+
+// --- TScrollBox
+
+TScrollBox::TScrollBox(QWidget* parent) : QScrollArea(parent)
+{
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    setWidgetResizable(false);
+    setWidget(new QWidget);
+    widget()->setAutoFillBackground(false);
+    viewport()->setAutoFillBackground(false);
+    verticalScrollBar()->setSingleStep(8);
+    // The content follows the thumb only when the thumb is released.
+    verticalScrollBar()->setTracking(false);
+    connect(qApp, &QApplication::focusChanged, this, &TScrollBox::showFocused);
+}
+
+void TScrollBox::fitContent()
+{
+    int right = 0;
+    int bottom = 0;
+    for (QWidget* child : widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        right = std::max(right, child->geometry().right() + 1);
+        bottom = std::max(bottom, child->geometry().bottom() + 1);
+    }
+    widget()->resize(right, bottom);
+}
+
+int TScrollBox::VertPosition() const
+{
+    return verticalScrollBar()->value();
+}
+
+void TScrollBox::setVertPosition(int top)
+{
+    verticalScrollBar()->setValue(top);
+}
+
+void TScrollBox::showEvent(QShowEvent* e)
+{
+    QScrollArea::showEvent(e);
+    if (!opened_) {
+        opened_ = true;
+        setVertPosition(initialScroll_);
+    }
+}
+
+void TScrollBox::showFocused(QWidget*, QWidget* now)
+{
+    if (now && widget()->isAncestorOf(now))
+        ensureWidgetVisible(now, 0, 0);
+}
+
+// --- TRadioGroup
+
+TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent) {}
+
+void TRadioGroup::setControlFont(const TFont& font)
+{
+    applyFont(this, font);
+    arrange();
+}
+
+void TRadioGroup::setItems(const QStringList& items)
+{
+    for (QRadioButton* b : buttons_)
+        delete b;
+    buttons_.clear();
+    for (const QString& item : items) {
+        auto* b = new QRadioButton(item, this);
+        connect(b, &QRadioButton::toggled, this, &TRadioGroup::updateTabStops);
+        buttons_.push_back(b);
+    }
+    updateTabStops();
+    arrange();
+}
+
+QStringList TRadioGroup::Items() const
+{
+    QStringList items;
+    for (QRadioButton* b : buttons_)
+        items << b->text();
+    return items;
+}
+
+int TRadioGroup::ItemIndex() const
+{
+    for (size_t i = 0; i < buttons_.size(); ++i)
+        if (buttons_[i]->isChecked())
+            return int(i);
+    return -1;
+}
+
+void TRadioGroup::setItemIndex(int index)
+{
+    if (index >= 0 && index < int(buttons_.size())) {
+        buttons_[index]->setChecked(true);
+        return;
+    }
+    // Unchecking the last checked choice needs the group's exclusivity lifted.
+    for (QRadioButton* b : buttons_) {
+        b->setAutoExclusive(false);
+        b->setChecked(false);
+        b->setAutoExclusive(true);
+    }
+}
+
+void TRadioGroup::updateTabStops()
+{
+    // Only the chosen item is a tab stop; a group without a choice is skipped by Tab.
+    for (QRadioButton* b : buttons_)
+        b->setFocusPolicy(b->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void TRadioGroup::arrange()
+{
+    if (buttons_.empty())
+        return;
+    const int n = int(buttons_.size());
+    const int captionHeight = QFontMetrics(font()).height();
+    const int room = height() - captionHeight - 5;
+    const int each = room / n;
+    const int top = captionHeight + 1 + (room % n) / 2;
+    for (int i = 0; i < n; ++i)
+        buttons_[i]->setGeometry(8, top + i * each, width() - 16, each);
+}
+
+void TRadioGroup::resizeEvent(QResizeEvent* e)
+{
+    QGroupBox::resizeEvent(e);
+    arrange();
+}
+
+void TRadioGroup::mousePressEvent(QMouseEvent* e)
+{
+    e->accept();
+}
+
+// --- TEdit
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
+
+void TEdit::setControlFont(const TFont& font)
+{
+    applyFont(this, font);
+}
+
+// --- TTimer
+
+TTimer::TTimer(QObject* parent) : QObject(parent)
+{
+    timer_.setInterval(1000);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        if (onTimer_)
+            onTimer_();
+    });
+}
+
+void TTimer::setEnabled(bool enabled)
+{
+    if (enabled)
+        timer_.start();
+    else
+        timer_.stop();
+}
+
+void TTimer::setOnClick(TNotifyEvent handler)
+{
+    onTimer_ = std::move(handler);
+}
+
+// --- menus
+
+TMenuItem::TMenuItem(const QString& caption, QObject* parent) : QAction(caption, parent) {}
+
+TMainMenu::TMainMenu(QWidget* parent) : QMenuBar(parent)
+{
+    setNativeMenuBar(false);
+}

@@ -1,0 +1,348 @@
+#include "Forms.h"
+
+#include "Controls.h"
+#include "Layout.h"
+#include "platform/Platform.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QWindow>
+
+#include <algorithm>
+
+TApplication* Application = nullptr;
+
+namespace {
+TApplication::ErrorBox& errorBox()
+{
+    static TApplication::ErrorBox box;
+    return box;
+}
+} // namespace
+
+bool TApplication::DisplayAvailable()
+{
+    return platform::displayAvailable();
+}
+
+int& TApplication::prepare(int& argc)
+{
+    // The web engine, loaded later from a module, needs contexts shared from the start.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Chromium's sandbox cannot start for root; everyone else keeps it.
+    if (platform::runsAsAdministrator() && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // All pages are local files: one renderer process serves every viewer.
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!flags.contains("--process-per-site"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --process-per-site").trimmed());
+    return argc;
+}
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(prepare(argc), argv)
+{
+    Application = this;
+    // The classic unthemed look, with its own palette rather than the desktop theme's.
+    if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
+        setStyle(classic);
+        setPalette(classic->standardPalette());
+    }
+    InstallFonts();
+    setFont(TFont{}.toQFont());
+    // Only the main form's closing ends the program.
+    setQuitOnLastWindowClosed(false);
+}
+
+TApplication::~TApplication()
+{
+    destroyForms();
+    Application = nullptr;
+}
+
+void TApplication::destroyForms()
+{
+    activation_.clear();
+    while (!forms_.empty())
+        forms_.pop_back();
+    mainForm_ = nullptr;
+}
+
+void TApplication::adopt(std::unique_ptr<TForm> form)
+{
+    if (!mainForm_)
+        mainForm_ = form.get();
+    forms_.push_back(std::move(form));
+}
+
+int TApplication::Run()
+{
+    if (mainForm_)
+        mainForm_->Show();
+    return exec();
+}
+
+void TApplication::Terminate()
+{
+    terminated_ = true;
+    QCoreApplication::exit(0);
+}
+
+void TApplication::setErrorBox(ErrorBox box)
+{
+    errorBox() = std::move(box);
+}
+
+void TApplication::ShowException(const QString& message)
+{
+    if (errorBox()) {
+        errorBox()(message);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), message,
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        if (event->type() == QEvent::KeyPress && receiver->isWidgetType()) {
+            auto* form = qobject_cast<TForm*>(static_cast<QWidget*>(receiver)->window());
+            if (form && form->DialogKey(static_cast<QKeyEvent*>(event)))
+                return true;
+        }
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        ShowException(QString::fromUtf8(error.what()));
+    }
+    return true;
+}
+
+TForm* TApplication::lastActiveFormExcept(const TForm* except) const
+{
+    for (auto it = activation_.rbegin(); it != activation_.rend(); ++it)
+        if (*it != except && (*it)->isVisible())
+            return *it;
+    return nullptr;
+}
+
+void TApplication::formActivated(TForm* form)
+{
+    std::erase(activation_, form);
+    activation_.push_back(form);
+}
+
+TFormClient::TFormClient(TForm* form) : QWidget(form), form_(form) {}
+
+TColor TFormClient::Color() const
+{
+    return form_->Color();
+}
+
+void TFormClient::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), Color().resolve());
+}
+
+void TFormClient::resizeEvent(QResizeEvent*)
+{
+    ArrangeChildren(this);
+}
+
+void TFormClient::mousePressEvent(QMouseEvent*)
+{
+    if (form_->OnMouseDown)
+        form_->OnMouseDown();
+}
+
+void TFormClient::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    mousePressEvent(e);
+}
+
+TForm::TForm() : client_(new TFormClient(this))
+{
+    setBorderStyle(TBorderStyle::bsSizeable);
+}
+
+TForm::~TForm() = default;
+
+void TForm::setBorderStyle(TBorderStyle style)
+{
+    borderStyle_ = style;
+    Qt::WindowFlags flags = Qt::Window;
+    if (style == TBorderStyle::bsNone)
+        flags |= Qt::FramelessWindowHint;
+    setWindowFlags(flags);
+}
+
+void TForm::setColor(TColor c)
+{
+    color_ = c;
+    client_->update();
+}
+
+void TForm::setMenu(QMenuBar* menu)
+{
+    menu_ = menu;
+    menu_->setParent(this);
+    menu_->setNativeMenuBar(false);
+    layoutClient();
+}
+
+void TForm::setClientSize(int width, int height)
+{
+    const int menuHeight = menu_ ? menu_->sizeHint().height() : 0;
+    resize(width, height + menuHeight);
+    layoutClient();
+}
+
+void TForm::layoutClient()
+{
+    const int menuHeight = menu_ ? menu_->sizeHint().height() : 0;
+    if (menu_)
+        menu_->setGeometry(0, 0, width(), menuHeight);
+    client_->setGeometry(0, menuHeight, width(), height() - menuHeight);
+}
+
+void TForm::resizeEvent(QResizeEvent*)
+{
+    layoutClient();
+    if (OnResize)
+        OnResize();
+}
+
+void TForm::finishCreation()
+{
+    if (OnCreate)
+        OnCreate();
+}
+
+void TForm::Show()
+{
+    if (!isVisible()) {
+        if (OnShow)
+            OnShow();
+        if (!placed_)
+            placeFirstTime();
+        show();
+    }
+    raise();
+    activateWindow();
+}
+
+void TForm::Hide()
+{
+    const bool wasActive = isActiveWindow();
+    hide();
+    if (wasActive && Application)
+        if (TForm* next = Application->lastActiveFormExcept(this))
+            next->activateWindow();
+}
+
+void TForm::Close()
+{
+    if (Application && Application->MainForm() == this)
+        Application->Terminate();
+    else
+        Hide();
+}
+
+void TForm::closeEvent(QCloseEvent* e)
+{
+    // The window system's close box takes the same path as a handler's Close.
+    e->ignore();
+    Close();
+}
+
+void TForm::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && Application)
+        Application->formActivated(this);
+    QWidget::changeEvent(e);
+}
+
+QPoint DesktopCentre(const QRect& desktop, QSize outer)
+{
+    const int left = std::max((desktop.width() - outer.width()) / 2, 0);
+    const int top = std::max((desktop.height() - outer.height()) / 2, 0);
+    return desktop.topLeft() + QPoint(left, top);
+}
+
+void TForm::placeFirstTime()
+{
+    placed_ = true;
+    const QSize outer = designOuter_.isValid() ? designOuter_ : size();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen)
+        move(DesktopCentre(screen->virtualGeometry(), outer));
+}
+
+bool TForm::DialogKey(QKeyEvent* event)
+{
+    if (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    const int key = event->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape)
+        return false;
+    // Controls such as the web viewer take every key themselves.
+    for (QWidget* w = QApplication::focusWidget(); w && w != this; w = w->parentWidget())
+        if (w->property(TControl::WantsAllKeys).toBool())
+            return false;
+
+    auto pressable = [](const TButtonControl* b) { return b->isVisible() && b->isEnabled(); };
+    const auto buttons = findChildren<TButtonControl*>();
+    if (key == Qt::Key_Escape) {
+        for (TButtonControl* b : buttons)
+            if (b->Cancel() && pressable(b)) {
+                b->click();
+                return true;
+            }
+        return false;
+    }
+    if (auto* focused = qobject_cast<TButtonControl*>(QApplication::focusWidget());
+        focused && focused->window() == this) {
+        focused->click();
+        return true;
+    }
+    for (TButtonControl* b : buttons)
+        if (b->Default() && pressable(b)) {
+            b->click();
+            return true;
+        }
+    return false;
+}
+
+void TForm::beginSystemMove()
+{
+    emit moveStarted();
+    QWindow* handle = windowHandle();
+    if (handle && handle->startSystemMove())
+        return;
+    manualMove_ = true;
+    moveOffset_ = QCursor::pos() - frameGeometry().topLeft();
+    grabMouse();
+}
+
+void TForm::mouseMoveEvent(QMouseEvent* e)
+{
+    if (manualMove_)
+        move(QCursor::pos() - moveOffset_);
+    QWidget::mouseMoveEvent(e);
+}
+
+void TForm::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (manualMove_) {
+        manualMove_ = false;
+        releaseMouse();
+    }
+    QWidget::mouseReleaseEvent(e);
+}

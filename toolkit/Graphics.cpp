@@ -1,0 +1,75 @@
+#include "Graphics.h"
+
+#include "platform/Platform.h"
+
+#include <QApplication>
+#include <QBitmap>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QPalette>
+
+QColor TColor::resolve() const
+{
+    const QPalette pal = QApplication::palette();
+    switch (role_) {
+    case System::None:
+        return QColor(QRgb(rgb_));
+    case System::BtnHighlight:
+        return pal.color(QPalette::Light);
+    case System::BtnFace:
+        return pal.color(QPalette::Button);
+    case System::BtnShadow:
+        return pal.color(QPalette::Dark);
+    case System::WindowText:
+        return pal.color(QPalette::WindowText);
+    case System::Background:
+        // Qt has no desktop role; the classic scheme's desktop is teal.
+        return QColor(0, 128, 128);
+    }
+    return {};
+}
+
+QFont TFont::toQFont() const
+{
+    QFont f(QString::fromUtf16(family));
+    // Pixel sizes keep the designed metrics whatever DPI the screen reports.
+    f.setPixelSize(height);
+    f.setBold(style & fsBold);
+    f.setItalic(style & fsItalic);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+
+void InstallFonts()
+{
+    platform::installFontSubstitutes();
+}
+
+QPixmap LoadPicture(const QString& resourcePath)
+{
+    static QHash<QString, QPixmap> cache;
+    auto it = cache.find(resourcePath);
+    if (it == cache.end()) {
+        QPixmap pm(resourcePath);
+        if (pm.isNull())
+            qFatal("picture %s is missing from the compiled-in assets", qPrintable(resourcePath));
+        it = cache.insert(resourcePath, pm);
+    }
+    return *it;
+}
+
+QPixmap GlyphCell(const QPixmap& strip, bool enabled)
+{
+    if (strip.isNull())
+        return {};
+    const int side = strip.height();
+    const int cells = strip.width() % side == 0 ? strip.width() / side : 1;
+    const int cellWidth = strip.width() / cells;
+    const int index = (!enabled && cells > 1) ? 1 : 0;
+    QImage cell = strip.copy(index * cellWidth, 0, cellWidth, side).toImage();
+    const QRgb key = cell.pixel(0, cell.height() - 1);
+    QPixmap out = QPixmap::fromImage(cell);
+    out.setMask(QBitmap::fromImage(cell.createMaskFromColor(key, Qt::MaskInColor)));
+    return out;
+}

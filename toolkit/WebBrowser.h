@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Controls.h"
+
+#include <QUrl>
+#include <QWidget>
+
+#include <functional>
+
+// The embedded web-page viewer. The control exists from its window's creation; the web
+// engine behind it arrives with the first page it is told to show.
+class TWebBrowser : public QWidget, public TControl
+{
+    Q_OBJECT
+public:
+    explicit TWebBrowser(QWidget* parent);
+    QObject* object() override { return this; }
+
+    // The program's own folder, ending with a separator.
+    QString Path() const;
+    // Shows a location; the page names' backslashes stand for the path separator.
+    void Navigate(const QString& location);
+    // The browser object's own visibility flag; the embedded view does not follow it.
+    bool BrowserVisible() const { return browserVisible_; }
+    void setBrowserVisible(bool visible) { browserVisible_ = visible; }
+
+    // The location last handed to the engine.
+    QUrl LocationURL() const { return location_; }
+    // The engine's view, null before the first page.
+    QWidget* View() const { return view_; }
+    void runScript(const QString& script, std::function<void(const QVariant&)> result);
+
+    // The location a string names: a local path becomes a file URL.
+    static QUrl LocationToUrl(const QString& location);
+
+signals:
+    void DocumentComplete(bool ok);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+
+private:
+    void ensureEngine();
+
+    QWidget* view_ = nullptr;
+    QUrl location_;
+    bool browserVisible_ = true;
+};

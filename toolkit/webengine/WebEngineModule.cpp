@@ -1,0 +1,100 @@
+#include "WebEngineModule.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QObject>
+#include <QUrl>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInterceptor>
+#include <QWebEngineView>
+
+namespace {
+
+// Pages are local teaching material: nothing may leave the program's own folder.
+class LocalOnly : public QWebEngineUrlRequestInterceptor
+{
+public:
+    explicit LocalOnly(QObject* parent) : QWebEngineUrlRequestInterceptor(parent)
+    {
+        root_ = QDir(QCoreApplication::applicationDirPath()).canonicalPath() + QLatin1Char('/');
+    }
+
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override
+    {
+        const QUrl url = info.requestUrl();
+        const QString scheme = url.scheme();
+        if (scheme == QLatin1String("data") || scheme == QLatin1String("blob") ||
+            scheme == QLatin1String("about"))
+            return;
+        if (scheme == QLatin1String("file")) {
+            const QString path = QDir::cleanPath(url.toLocalFile());
+            const QString canonical = QFileInfo(path).canonicalFilePath();
+            const QString checked = canonical.isEmpty() ? path : canonical;
+            // A missing page inside the folder still reaches the engine's not-found page.
+            if ((checked + QLatin1Char('/')).startsWith(root_) || checked.startsWith(root_))
+                return;
+        }
+        info.block(true);
+    }
+
+private:
+    QString root_;
+};
+
+class Module : public QObject, public WebEngineModule
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID WebEngineModule_iid)
+    Q_INTERFACES(WebEngineModule)
+
+public:
+    QWidget* createView(QWidget* parent, std::function<void(bool)> loaded) override
+    {
+        QWebEngineProfile* profile = sharedProfile();
+        auto* view = new QWebEngineView(parent);
+        auto* page = new QWebEnginePage(profile, view);
+        view->setPage(page);
+        view->setContextMenuPolicy(Qt::NoContextMenu);
+        QObject::connect(view, &QWebEngineView::loadFinished, view,
+                         [loaded = std::move(loaded)](bool ok) { loaded(ok); });
+        return view;
+    }
+
+    void load(QWidget* view, const QUrl& url) override
+    {
+        static_cast<QWebEngineView*>(view)->load(url);
+    }
+
+    QUrl url(QWidget* view) const override { return static_cast<QWebEngineView*>(view)->url(); }
+
+    void runScript(QWidget* view, const QString& script,
+                   std::function<void(const QVariant&)> result) override
+    {
+        static_cast<QWebEngineView*>(view)->page()->runJavaScript(
+            script, [result = std::move(result)](const QVariant& v) { result(v); });
+    }
+
+private:
+    QWebEngineProfile* sharedProfile()
+    {
+        if (!profile_) {
+            // Off the record: the program stores nothing on disk.
+            profile_ = new QWebEngineProfile(this);
+            profile_->setUrlRequestInterceptor(new LocalOnly(profile_));
+            profile_->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
+            QWebEngineSettings* s = profile_->settings();
+            s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+            s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+            s->setAttribute(QWebEngineSettings::PdfViewerEnabled, false);
+        }
+        return profile_;
+    }
+
+    QWebEngineProfile* profile_ = nullptr;
+};
+
+} // namespace
+
+#include "WebEngineModule.moc"

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QtPlugin>
+
+#include <functional>
+
+class QUrl;
+class QWidget;
+
+// The web engine lives in a module of its own that the program loads on its first page,
+// so that start-up does not pay for it.
+class WebEngineModule
+{
+public:
+    virtual ~WebEngineModule() = default;
+    // A page view as a child of `parent`; `loaded` reports every finished load.
+    virtual QWidget* createView(QWidget* parent, std::function<void(bool ok)> loaded) = 0;
+    virtual void load(QWidget* view, const QUrl& url) = 0;
+    virtual QUrl url(QWidget* view) const = 0;
+    // Runs a script in the view's page and hands its result back (for checks of pages).
+    virtual void runScript(QWidget* view, const QString& script,
+                           std::function<void(const QVariant&)> result) = 0;
+};
+
+#define WebEngineModule_iid "kz.pdd.Project1.WebEngineModule/1"
+Q_DECLARE_INTERFACE(WebEngineModule, WebEngineModule_iid)
