@@ -398,6 +398,8 @@ void TPanel::mousePressEvent(QMouseEvent* e)
 TScrollBox::TScrollBox(QWidget* parent) : QScrollArea(parent)
 {
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    // The box itself is no tab stop; only the controls in it take the focus.
+    setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(false);
     setWidget(new QWidget);
     widget()->setAutoFillBackground(false);
@@ -516,6 +518,13 @@ void TRadioGroup::arrange()
     const int top = captionHeight + 1 + (room % n) / 2;
     for (int i = 0; i < n; ++i)
         buttons_[i]->setGeometry(8, top + i * each, width() - 16, each);
+}
+
+void TRadioGroup::paintEvent(QPaintEvent* e)
+{
+    // Opaque, like every windowed control: whatever lies beneath does not show through.
+    QPainter(this).fillRect(rect(), ParentColor(this).resolve());
+    QGroupBox::paintEvent(e);
 }
 
 void TRadioGroup::resizeEvent(QResizeEvent* e)

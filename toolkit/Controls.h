@@ -264,6 +264,7 @@ public:
     QRadioButton* button(int index) const { return buttons_.at(index); }
 
 protected:
+    void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
 
