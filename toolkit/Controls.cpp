@@ -13,12 +13,30 @@
 
 #include <climits>
 
-void TControl::setCaption(const QString&) { refuse("Caption"); }
-void TControl::setControlFont(const TFont&) { refuse("Font"); }
-void TControl::setColor(TColor) { refuse("Color"); }
-void TControl::setPicture(const QString&) { refuse("Picture"); }
-void TControl::setOnClick(TNotifyEvent) { refuse("OnClick"); }
-void TControl::setOnMouseMove(TNotifyEvent) { refuse("OnMouseMove"); }
+void TControl::setCaption(const QString&)
+{
+    refuse("Caption");
+}
+void TControl::setControlFont(const TFont&)
+{
+    refuse("Font");
+}
+void TControl::setColor(TColor)
+{
+    refuse("Color");
+}
+void TControl::setPicture(const QString&)
+{
+    refuse("Picture");
+}
+void TControl::setOnClick(TNotifyEvent)
+{
+    refuse("OnClick");
+}
+void TControl::setOnMouseMove(TNotifyEvent)
+{
+    refuse("OnMouseMove");
+}
 
 void TControl::refuse(const char* property)
 {
@@ -245,8 +263,7 @@ void TButtonControl::paintEvent(QPaintEvent*)
     const QFontMetrics fm(f);
     p.setFont(f);
     p.setPen(isEnabled() ? font_.color.resolve() : clBtnShadow.resolve());
-    p.drawText(left + glyphBlockWidth(), (height() - fm.height()) / 2 + fm.ascent() + dy,
-               caption_);
+    p.drawText(left + glyphBlockWidth(), (height() - fm.height()) / 2 + fm.ascent() + dy, caption_);
 
     if (hasFocus()) {
         QStyleOptionFocusRect focus;

@@ -154,7 +154,11 @@ public:
     using TButtonControl::TButtonControl;
 };
 
-enum class TBitBtnKind { bkCustom, bkOK };
+enum class TBitBtnKind
+{
+    bkCustom,
+    bkOK
+};
 
 class TBitBtn : public TButtonControl
 {

@@ -154,7 +154,8 @@ void Build(TForm* form, const FormDef& def)
                 qFatal("%s: menu item %s without a main menu", def.name, m.name);
             item->setMenu(new QMenu(form));
             form->Menu()->addAction(item);
-        } else if (TMenuItem* top = items.value(QString::fromLatin1(m.parent)); top && top->menu()) {
+        } else if (TMenuItem* top = items.value(QString::fromLatin1(m.parent));
+                   top && top->menu()) {
             top->menu()->addAction(item);
         } else {
             qFatal("%s: menu item %s has no parent %s", def.name, m.name, m.parent);

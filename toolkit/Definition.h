@@ -16,10 +16,10 @@ class Handler
 {
 public:
     Handler() = default;
-    template <class F> Handler(void (F::*method)())
+    template <class F>
+    Handler(void (F::*method)())
         : call_([method](TForm* form) { (static_cast<F*>(form)->*method)(); })
-    {
-    }
+    {}
     explicit operator bool() const { return bool(call_); }
     TNotifyEvent boundTo(TForm* form) const
     {
@@ -35,14 +35,14 @@ private:
 class Member
 {
 public:
-    template <class F, class T> Member(T* F::*member)
+    template <class F, class T>
+    Member(T* F::*member)
         : create_([member](TForm* form, QWidget* parent) -> TControl* {
               T* control = new T(parent);
               static_cast<F*>(form)->*member = control;
               return control;
           })
-    {
-    }
+    {}
     TControl* create(TForm* form, QWidget* parent) const { return create_(form, parent); }
 
 private:

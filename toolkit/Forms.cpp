@@ -6,9 +6,9 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
@@ -37,7 +37,8 @@ int& TApplication::prepare(int& argc)
     // The web engine, loaded later from a module, needs contexts shared from the start.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // Chromium's sandbox cannot start for root; everyone else keeps it.
-    if (platform::runsAsAdministrator() && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+    if (platform::runsAsAdministrator() &&
+        !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     // All pages are local files: one renderer process serves every viewer.
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");

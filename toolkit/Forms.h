@@ -14,7 +14,11 @@ class QMenuBar;
 class QKeyEvent;
 class TForm;
 
-enum class TBorderStyle { bsNone, bsSizeable };
+enum class TBorderStyle
+{
+    bsNone,
+    bsSizeable
+};
 
 // The program-wide application object: owns every form, runs the message loop and shows
 // the standard error box for any error that escapes a handler.

@@ -10,7 +10,15 @@
 class TColor
 {
 public:
-    enum class System { None, BtnHighlight, BtnFace, BtnShadow, WindowText, Background };
+    enum class System
+    {
+        None,
+        BtnHighlight,
+        BtnFace,
+        BtnShadow,
+        WindowText,
+        Background
+    };
 
     constexpr TColor() = default;
     constexpr TColor(int r, int g, int b) : rgb_((r << 16) | (g << 8) | b) {}
@@ -48,7 +56,12 @@ public:
     virtual TColor Color() const = 0;
 };
 
-enum FontStyle { fsRegular = 0, fsBold = 1, fsItalic = 2 };
+enum FontStyle
+{
+    fsRegular = 0,
+    fsBold = 1,
+    fsItalic = 2
+};
 
 // A font as family, character height in pixels (glyphs without internal leading),
 // style and colour.

@@ -2,7 +2,12 @@
 
 class QWidget;
 
-enum class TAlign { alNone, alTop, alClient };
+enum class TAlign
+{
+    alNone,
+    alTop,
+    alClient
+};
 
 // Aligned controls: alTop ones stack at the top at full width, an alClient one fills the
 // rest of its parent.

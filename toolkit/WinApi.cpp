@@ -23,8 +23,7 @@ void Perform(TForm* form, unsigned message, unsigned wParam, long)
 QRegion CreateRoundRectRgn(int x1, int y1, int x2, int y2, int ellipseWidth, int ellipseHeight)
 {
     QPainterPath path;
-    path.addRoundedRect(QRectF(x1, y1, x2 - x1, y2 - y1), ellipseWidth / 2.0,
-                        ellipseHeight / 2.0);
+    path.addRoundedRect(QRectF(x1, y1, x2 - x1, y2 - y1), ellipseWidth / 2.0, ellipseHeight / 2.0);
     return QRegion(path.toFillPolygon().toPolygon(), Qt::WindingFill);
 }
 

@@ -28,7 +28,7 @@ QRegion CreateRoundRectRgn(int x1, int y1, int x2, int y2, int ellipseWidth, int
 void SetWindowRgn(TForm* form, const QRegion& region, bool redraw);
 
 // The run-time pseudo-random generator.
-void Randomize();     // re-seeds from the clock
+void Randomize();      // re-seeds from the clock
 int Random(int range); // uniform in 0 .. range - 1
 
 // Where Randomize reads its seed; tests set a fixed one.

@@ -196,7 +196,7 @@ private slots:
             while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisible());
         }
         QCOMPARE(order, (QList<QWidget*>{Form3->BitBtn1, Form3->BitBtn2, Form3->BitBtn3,
-                                          Form3->BitBtn4, Form3->BitBtn5, Form3->BitBtn6}));
+                                         Form3->BitBtn4, Form3->BitBtn5, Form3->BitBtn6}));
         Form3->Hide();
     }
 
@@ -233,7 +233,8 @@ private slots:
         QVERIFY(!shape.isEmpty());
         for (QPoint corner : {QPoint(0, 0), QPoint(500, 0), QPoint(0, 294), QPoint(500, 294),
                               QPoint(10, 10), QPoint(490, 285)})
-            QVERIFY2(!shape.contains(corner), qPrintable(QStringLiteral("%1,%2").arg(corner.x()).arg(corner.y())));
+            QVERIFY2(!shape.contains(corner),
+                     qPrintable(QStringLiteral("%1,%2").arg(corner.x()).arg(corner.y())));
         const QRect back = Form6->Image2->geometry();
         for (QPoint p : {back.topLeft(), back.topRight(), back.bottomLeft(), back.bottomRight(),
                          back.center()})

@@ -1,1 +1,349 @@
+#include "../TestMain.h"
 
+#include "app/Startup.h"
+#include "windows/main/Unit1.h"
+#include "windows/rules/TopicPages.h"
+#include "windows/rules/Unit3.h"
+#include "windows/rules/Unit7.h"
+#include "windows/rules/Unit9.h"
+
+#include <QDir>
+#include <QSignalSpy>
+
+namespace {
+constexpr int kLoadTimeout = 30000;
+
+TForm* formNamed(const QString& name)
+{
+    for (const auto& f : Application->Forms())
+        if (f->objectName() == name)
+            return f.get();
+    return nullptr;
+}
+
+// The order in which windows are shown and hidden.
+class ShowHideLog : public QObject
+{
+public:
+    ShowHideLog() { qApp->installEventFilter(this); }
+    ~ShowHideLog() override { qApp->removeEventFilter(this); }
+    QStringList entries;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (qobject_cast<TForm*>(o) && (e->type() == QEvent::Show || e->type() == QEvent::Hide))
+            entries << (e->type() == QEvent::Show ? QStringLiteral("show ")
+                                                  : QStringLiteral("hide ")) +
+                           o->objectName();
+        return false;
+    }
+};
+
+QVariant evaluate(TWebBrowser* browser, const QString& script)
+{
+    QVariant result;
+    bool done = false;
+    browser->runScript(script, [&](const QVariant& v) {
+        result = v;
+        done = true;
+    });
+    if (!QTest::qWaitFor([&] { return done; }, 10000))
+        return QStringLiteral("no answer");
+    return result;
+}
+} // namespace
+
+class TestRules : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        CreateForms();
+        Form1->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    }
+
+    void topicButtonOpensItsPage_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("order");
+        auto showFirst = [](const char* page, const char* menu) {
+            return QStringList{QStringLiteral("show %1").arg(QLatin1String(page)),
+                               QStringLiteral("hide %1").arg(QLatin1String(menu))};
+        };
+        auto hideFirst = [](const char* page, const char* menu) {
+            return QStringList{QStringLiteral("hide %1").arg(QLatin1String(menu)),
+                               QStringLiteral("show %1").arg(QLatin1String(page))};
+        };
+        QTest::newRow("duties") << "Form9"
+                                << "BitBtn1"
+                                << "Form10"
+                                << "1/0.htm" << showFirst("Form10", "Form9");
+        QTest::newRow("general rules") << "Form9"
+                                       << "BitBtn5"
+                                       << "Form11"
+                                       << "1/1.htm" << showFirst("Form11", "Form9");
+        QTest::newRow("signals") << "Form9"
+                                 << "BitBtn2"
+                                 << "Form12"
+                                 << "1/2.htm" << showFirst("Form12", "Form9");
+        QTest::newRow("railway") << "Form9"
+                                 << "BitBtn4"
+                                 << "Form13"
+                                 << "1/3.htm" << showFirst("Form13", "Form9");
+        QTest::newRow("stopping") << "Form9"
+                                  << "BitBtn3"
+                                  << "Form14"
+                                  << "1/4.htm" << showFirst("Form14", "Form9");
+        QTest::newRow("general provisions") << "Form3"
+                                            << "BitBtn1"
+                                            << "Form16"
+                                            << "2/0.htm" << hideFirst("Form16", "Form3");
+        QTest::newRow("speed") << "Form3"
+                               << "BitBtn3"
+                               << "Form17"
+                               << "2/1.htm" << hideFirst("Form17", "Form3");
+        QTest::newRow("passengers") << "Form3"
+                                    << "BitBtn2"
+                                    << "Form18"
+                                    << "2/2.htm" << hideFirst("Form18", "Form3");
+        QTest::newRow("overtaking") << "Form3"
+                                    << "BitBtn5"
+                                    << "Form19"
+                                    << "2/3.htm" << hideFirst("Form19", "Form3");
+        QTest::newRow("drivers' duties") << "Form3"
+                                         << "BitBtn4"
+                                         << "Form20"
+                                         << "2/4.htm" << showFirst("Form20", "Form3");
+    }
+    void topicButtonOpensItsPage()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, button);
+        QFETCH(QString, page);
+        QFETCH(QString, file);
+        QFETCH(QStringList, order);
+        TForm* menuForm = formNamed(menu);
+        auto* pageForm = static_cast<TTopicPage*>(formNamed(page));
+        menuForm->Show();
+        QSignalSpy loaded(pageForm->WebBrowser1, &TWebBrowser::DocumentComplete);
+        ShowHideLog log;
+        QTest::mouseClick(menuForm->findChild<TBitBtn*>(button), Qt::LeftButton);
+        QCOMPARE(log.entries, order);
+        QVERIFY(pageForm->isVisible());
+        QVERIFY(!menuForm->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, kLoadTimeout);
+        QCOMPARE(loaded.first().first().toBool(), true);
+        QCOMPARE(
+            pageForm->WebBrowser1->LocationURL(),
+            QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QLatin1Char('/') + file));
+        QVERIFY(!evaluate(pageForm->WebBrowser1,
+                          QStringLiteral("document.querySelector('h1').textContent"))
+                     .toString()
+                     .isEmpty());
+
+        // The back picture returns to the menu.
+        QTest::mouseClick(pageForm->findChild<TImage*>(), Qt::LeftButton);
+        QVERIFY(!pageForm->isVisible());
+        QVERIFY(menuForm->isVisible());
+        menuForm->Hide();
+    }
+
+    void firstPageShowsAgainAfterItsBackPicture()
+    {
+        // Going back from the first page also clears the browser object's flag; the page
+        // must still show its content next time.
+        QVERIFY(!Form10->WebBrowser1->BrowserVisible());
+        QSignalSpy loaded(Form10->WebBrowser1, &TWebBrowser::DocumentComplete);
+        Form9->Show();
+        QTest::mouseClick(Form9->BitBtn1, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, kLoadTimeout);
+        QVERIFY(Form10->WebBrowser1->View()->isVisible());
+        QVERIFY(evaluate(Form10->WebBrowser1, QStringLiteral("document.body.innerText.length"))
+                    .toInt() > 100);
+        Form10->Image1Click();
+        Form9->Hide();
+    }
+
+    void reopenedPageStartsAtItsTop()
+    {
+        QSignalSpy loaded(Form11->WebBrowser1, &TWebBrowser::DocumentComplete);
+        Form9->Show();
+        Form9->BitBtn5Click();
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, kLoadTimeout);
+        evaluate(Form11->WebBrowser1, QStringLiteral("window.scrollTo(0, 600); 0"));
+        QTRY_VERIFY(evaluate(Form11->WebBrowser1, QStringLiteral("window.scrollY")).toInt() > 0);
+        Form11->Image1Click();
+        Form9->BitBtn5Click();
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 2, kLoadTimeout);
+        QCOMPARE(evaluate(Form11->WebBrowser1, QStringLiteral("window.scrollY")).toInt(), 0);
+        Form11->Image1Click();
+        Form9->Hide();
+    }
+
+    void viewerHoldsTheFocus()
+    {
+        Form12->Show();
+        QVERIFY(QTest::qWaitForWindowActive(Form12));
+        QVERIFY(Form12->WebBrowser1->isAncestorOf(QApplication::focusWidget()) ||
+                QApplication::focusWidget() == Form12->WebBrowser1);
+        Form12->Hide();
+    }
+
+    void resizeKeepsHeaderAndMovesTitleInProportion_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("narrow") << 500;
+        QTest::newRow("design width") << 912;
+        QTest::newRow("wide") << 1333;
+    }
+    void resizeKeepsHeaderAndMovesTitleInProportion()
+    {
+        QFETCH(int, width);
+        Form13->Show();
+        Form13->resize(width, 500);
+        QTRY_COMPARE(Form13->Client()->width(), width);
+        QCOMPARE(Form13->Panel1->geometry(), QRect(0, 0, width, 73));
+        QCOMPARE(Form13->WebBrowser1->geometry(),
+                 QRect(0, 73, width, Form13->Client()->height() - 73));
+        // Design: client 912 wide, title at 200 (521 wide), back picture at 825 (79 wide).
+        const int titleCentre = 200 + 521 / 2;
+        QCOMPARE(Form13->Label1->x(),
+                 int(std::lround(double(titleCentre) * width / 912)) - Form13->Label1->width() / 2);
+        QCOMPARE(Form13->Label1->y(), 16);
+        QCOMPARE(Form13->Image1->geometry(),
+                 QRect(int(std::lround(double(825 + 79 / 2) * width / 912)) - 79 / 2, 8, 79, 57));
+        Form13->Hide();
+    }
+
+    void closeBoxHidesOnlyThePage()
+    {
+        Form9->Show();
+        Form9->BitBtn4Click();
+        QVERIFY(Form13->isVisible());
+        Form13->close();
+        QVERIFY(!Form13->isVisible());
+        QVERIFY(!Form9->isVisible());
+        QVERIFY(Form1->isVisible());
+        QVERIFY(!Application->Terminated());
+    }
+
+    void roadSignsOpenOnceAndFilter()
+    {
+        int shows = 0;
+        const TNotifyEvent original = Form7->OnShow;
+        Form7->OnShow = [&] {
+            ++shows;
+            original();
+        };
+        QSignalSpy loaded(Form7->WebBrowser1, &TWebBrowser::DocumentComplete);
+        QTest::mouseClick(Form1->Button5, Qt::LeftButton);
+        QTest::mouseClick(Form1->Button5, Qt::LeftButton);
+        QCOMPARE(shows, 1);
+        Form7->OnShow = original;
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, kLoadTimeout);
+        QVERIFY(loaded.first().first().toBool());
+
+        const QString type = QStringLiteral(
+            "(function(q){var i=document.getElementById('sign-query'); i.value=q;"
+            " i.dispatchEvent(new Event('input',{bubbles:true}));"
+            " return Array.prototype.map.call(document.querySelectorAll('.card:not([hidden])'),"
+            " function(c){return c.dataset.number;}).join('|');})");
+        const QStringList byNumber = evaluate(Form7->WebBrowser1, type + QStringLiteral("('3.2')"))
+                                         .toString()
+                                         .split(QLatin1Char('|'));
+        QVERIFY(!byNumber.isEmpty());
+        for (const QString& n : byNumber)
+            QVERIFY2(n.startsWith(QStringLiteral("3.2")), qPrintable(n));
+        QVERIFY(byNumber.contains(QStringLiteral("3.2")));
+        const int all = evaluate(Form7->WebBrowser1,
+                                 QStringLiteral("document.querySelectorAll('.card').length"))
+                            .toInt();
+        QVERIFY(all >= 100);
+        QCOMPARE(evaluate(Form7->WebBrowser1, type + QStringLiteral("('')"))
+                     .toString()
+                     .split(QLatin1Char('|'))
+                     .size(),
+                 all);
+    }
+
+    void signMatching_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("matches");
+        QTest::newRow("number prefix") << "3.2"
+                                       << "3.20"
+                                       << "Обгон запрещён" << true;
+        QTest::newRow("not inside a number") << "3.2"
+                                             << "1.3.2"
+                                             << "Железнодорожный переезд" << false;
+        QTest::newRow("name, any case") << "ОБГОН"
+                                        << "3.20"
+                                        << "Обгон запрещён" << true;
+        QTest::newRow("ё as е") << "запрещен"
+                                << "3.20"
+                                << "Обгон запрещён" << true;
+        QTest::newRow("no match") << "стоп"
+                                  << "3.20"
+                                  << "Обгон запрещён" << false;
+    }
+    void signMatching()
+    {
+        QFETCH(QString, query);
+        QFETCH(QString, number);
+        QFETCH(QString, name);
+        QFETCH(bool, matches);
+        auto quote = [](const QString& s) { return QStringLiteral("'%1'").arg(s); };
+        const QVariant got =
+            evaluate(Form7->WebBrowser1, QStringLiteral("!!window.signMatches(%1,%2,%3)")
+                                             .arg(quote(query), quote(number), quote(name)));
+        QCOMPARE(got.toBool(), matches);
+    }
+
+    void missingPageLeavesTheWindowWorking()
+    {
+        Form7->Image1Click();
+        const QString page = QCoreApplication::applicationDirPath() + QStringLiteral("/3/0.htm");
+        const QString aside = page + QStringLiteral(".aside");
+        QVERIFY(QFile::rename(page, aside));
+        QSignalSpy loaded(Form7->WebBrowser1, &TWebBrowser::DocumentComplete);
+        Form1->Button5Click();
+        QTRY_VERIFY_WITH_TIMEOUT(loaded.count() >= 1, kLoadTimeout);
+        QFile::rename(aside, page);
+        QCOMPARE(loaded.last().first().toBool(), false);
+        QVERIFY(errorMessages().isEmpty());
+        QTest::mouseClick(Form7->Image1, Qt::LeftButton);
+        QVERIFY(!Form7->isVisible());
+        QVERIFY(Form1->isVisible());
+    }
+
+    void pagesCannotReachOutside()
+    {
+        QSignalSpy loaded(Form16->WebBrowser1, &TWebBrowser::DocumentComplete);
+        Form3->Show();
+        Form3->BitBtn1Click();
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, kLoadTimeout);
+        // A fetch of a file outside the program's folder is refused by the engine.
+        const QString script =
+            QStringLiteral("(function(){var x=new XMLHttpRequest(); try{ "
+                           "x.open('GET','file:///etc/hostname',false);"
+                           " x.send(); return x.status + ':' + x.responseText.length; } catch(e){ "
+                           "return 'blocked'; }})()");
+        const QString got = evaluate(Form16->WebBrowser1, script).toString();
+        QVERIFY2(got == QStringLiteral("blocked") || got.endsWith(QStringLiteral(":0")),
+                 qPrintable(got));
+        Form16->Image1Click();
+        Form3->Hide();
+    }
+};
+
+PROJECT1_TEST_MAIN(TestRules)
+#include "tst_rules.moc"

@@ -35,18 +35,20 @@ private slots:
     {
         QCOMPARE(QApplication::focusWidget(), Form4->Edit5);
         QCOMPARE(Form4->ScrollBox1->VertPosition(), 189);
-        for (TRadioGroup* g : {Form4->RadioGroup1, Form4->RadioGroup2, Form4->RadioGroup3,
-                               Form4->RadioGroup4})
+        for (TRadioGroup* g :
+             {Form4->RadioGroup1, Form4->RadioGroup2, Form4->RadioGroup3, Form4->RadioGroup4})
             QCOMPARE(g->ItemIndex(), -1);
         QCOMPARE(Form4->Edit5->text(), QString());
     }
 
     void questionsAreAsWritten()
     {
-        QCOMPARE(Form4->RadioGroup1->Items().value(0), QStringLiteral("A)только сквозное движение"));
+        QCOMPARE(Form4->RadioGroup1->Items().value(0),
+                 QStringLiteral("A)только сквозное движение"));
         QCOMPARE(Form4->RadioGroup1->Items().value(0).at(0).unicode(), u'A');
         QCOMPARE(Form4->RadioGroup1->Items().value(1).at(0).unicode(), u'В');
-        QCOMPARE(Form4->RadioGroup2->Items().value(2), QStringLiteral("С)разрешает движение и информирует "));
+        QCOMPARE(Form4->RadioGroup2->Items().value(2),
+                 QStringLiteral("С)разрешает движение и информирует "));
         // Question 1 lies on the window above the box and does not scroll with it.
         QCOMPARE(Form4->RadioGroup1->parentWidget(), Form4->Client());
         QVERIFY(Form4->ScrollBox1->widget()->isAncestorOf(Form4->RadioGroup2));
@@ -77,8 +79,9 @@ private slots:
         Form4->ScrollBox1->setVertPosition(0);
         Form4->RadioGroup4->button(2)->setFocus();
         const QRect shown = Form4->ScrollBox1->viewport()->rect();
-        const QRect choice(Form4->RadioGroup4->button(2)->mapTo(Form4->ScrollBox1->viewport(), QPoint()),
-                           Form4->RadioGroup4->button(2)->size());
+        const QRect choice(
+            Form4->RadioGroup4->button(2)->mapTo(Form4->ScrollBox1->viewport(), QPoint()),
+            Form4->RadioGroup4->button(2)->size());
         QVERIFY(shown.contains(choice));
         Form4->Edit5->setFocus();
         Form4->ScrollBox1->setVertPosition(189);

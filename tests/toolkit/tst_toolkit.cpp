@@ -119,15 +119,18 @@ private slots:
         QTest::addColumn<QRect>("desktop");
         QTest::addColumn<QSize>("outer");
         QTest::addColumn<QPoint>("expected");
-        QTest::newRow("one screen") << QRect(0, 0, 1600, 1000) << QSize(678, 387) << QPoint(461, 306);
-        QTest::newRow("odd remainder") << QRect(0, 0, 1025, 769) << QSize(292, 111) << QPoint(366, 329);
-        QTest::newRow("two side by side") << QRect(0, 0, 3840, 1080) << QSize(839, 597) << QPoint(1500, 241);
+        QTest::newRow("one screen")
+            << QRect(0, 0, 1600, 1000) << QSize(678, 387) << QPoint(461, 306);
+        QTest::newRow("odd remainder")
+            << QRect(0, 0, 1025, 769) << QSize(292, 111) << QPoint(366, 329);
+        QTest::newRow("two side by side")
+            << QRect(0, 0, 3840, 1080) << QSize(839, 597) << QPoint(1500, 241);
         QTest::newRow("second screen left of the first")
             << QRect(-1280, 0, 3200, 1080) << QSize(545, 330) << QPoint(47, 375);
         QTest::newRow("window wider than the desktop")
             << QRect(0, 0, 800, 600) << QSize(927, 481) << QPoint(0, 59);
-        QTest::newRow("window taller too") << QRect(-100, -50, 640, 480) << QSize(927, 700)
-                                           << QPoint(-100, -50);
+        QTest::newRow("window taller too")
+            << QRect(-100, -50, 640, 480) << QSize(927, 700) << QPoint(-100, -50);
     }
     void desktopCentre()
     {
@@ -149,14 +152,16 @@ private slots:
         QTest::addColumn<QString>("pressed");
         QTest::newRow("Enter in an edit presses the default button")
             << "Edit1" << int(Qt::Key_Return) << "ok";
-        QTest::newRow("Enter on a plain button presses it") << "Plain" << int(Qt::Key_Return) << "plain";
+        QTest::newRow("Enter on a plain button presses it")
+            << "Plain" << int(Qt::Key_Return) << "plain";
         QTest::newRow("keypad Enter on the cancel button presses it")
             << "Back" << int(Qt::Key_Enter) << "back";
         QTest::newRow("Esc from an edit presses the cancel button")
             << "Edit1" << int(Qt::Key_Escape) << "back";
         QTest::newRow("Esc from the default button presses the cancel button")
             << "Ok" << int(Qt::Key_Escape) << "back";
-        QTest::newRow("Space presses the focused button") << "Plain" << int(Qt::Key_Space) << "plain";
+        QTest::newRow("Space presses the focused button")
+            << "Plain" << int(Qt::Key_Space) << "plain";
         QTest::newRow("Space in an edit presses nothing") << "Edit1" << int(Qt::Key_Space) << "";
     }
     void dialogKeys()
@@ -204,8 +209,8 @@ private slots:
         QWidget* receiver = hit ? hit : form->Client();
         const QPoint local = receiver->mapFrom(form->Client(), at);
         QTest::mousePress(receiver, button, {}, local);
-        QTest::mouseRelease(QWidget::mouseGrabber() ? QWidget::mouseGrabber() : receiver, button, {},
-                            local);
+        QTest::mouseRelease(QWidget::mouseGrabber() ? QWidget::mouseGrabber() : receiver, button,
+                            {}, local);
         QCOMPARE(started.count(), moves ? 1 : 0);
         QVERIFY(!form->isMoving());
     }
@@ -239,8 +244,8 @@ private slots:
         QTest::newRow("no trailing spaces") << "Меню" << 75;
         QTest::newRow("trailing spaces push left") << "Меню          " << 75;
         QTest::newRow("leading space") << " Да" << 57;
-        QTest::newRow("wider than the button") << "Обгон, встречный разъезд                          "
-                                               << 120;
+        QTest::newRow("wider than the button")
+            << "Обгон, встречный разъезд                          " << 120;
     }
     void bitmapButtonLayout()
     {
@@ -267,7 +272,8 @@ private slots:
         const QPoint left = label->pos();
         label->setCaption(QStringLiteral("a much longer caption"));
         QCOMPARE(label->pos(), left);
-        QCOMPARE(label->width(), QFontMetrics(label->Font().toQFont()).horizontalAdvance(label->Caption()));
+        QCOMPARE(label->width(),
+                 QFontMetrics(label->Font().toQFont()).horizontalAdvance(label->Caption()));
         label->setCaption(QStringLiteral("label"));
     }
 
@@ -297,12 +303,14 @@ private slots:
         QTest::addColumn<QString>("family");
         QTest::addColumn<int>("style");
         QTest::addColumn<QString>("text");
-        const QString russian = QStringLiteral("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя");
+        const QString russian =
+            QStringLiteral("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя");
         const QString kazakh = QStringLiteral("ӘәҒғҚқҢңӨөҰұҮүҺһІі");
         QTest::newRow("Tahoma bold") << "Tahoma" << int(fsBold) << russian;
-        QTest::newRow("Times New Roman bold italic") << "Times New Roman" << int(fsBold | fsItalic)
-                                                     << russian + kazakh;
-        QTest::newRow("Times New Roman bold") << "Times New Roman" << int(fsBold) << russian + kazakh;
+        QTest::newRow("Times New Roman bold italic")
+            << "Times New Roman" << int(fsBold | fsItalic) << russian + kazakh;
+        QTest::newRow("Times New Roman bold")
+            << "Times New Roman" << int(fsBold) << russian + kazakh;
         QTest::newRow("MS Sans Serif bold") << "MS Sans Serif" << int(fsBold) << russian;
     }
     void fontsCoverEveryLetter()
@@ -314,7 +322,8 @@ private slots:
         const QFont font = TFont{name.c_str(), 19, style, clBlack}.toQFont();
         const QFontMetrics fm(font);
         for (const QChar c : text)
-            QVERIFY2(fm.inFontUcs4(c.unicode()), qPrintable(QStringLiteral("%1 lacks %2").arg(family, c)));
+            QVERIFY2(fm.inFontUcs4(c.unicode()),
+                     qPrintable(QStringLiteral("%1 lacks %2").arg(family, c)));
     }
 };
 

@@ -6,6 +6,8 @@
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
@@ -88,6 +90,14 @@ private:
             s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
             s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
             s->setAttribute(QWebEngineSettings::PdfViewerEnabled, false);
+            // Every show loads the page anew from its top, even when the same page is loaded
+            // again, which the engine would otherwise take as a reload that keeps the place.
+            QWebEngineScript top;
+            top.setName(QStringLiteral("open-at-top"));
+            top.setInjectionPoint(QWebEngineScript::DocumentCreation);
+            top.setWorldId(QWebEngineScript::ApplicationWorld);
+            top.setSourceCode(QStringLiteral("history.scrollRestoration = 'manual';"));
+            profile_->scripts()->insert(top);
         }
         return profile_;
     }

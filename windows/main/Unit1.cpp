@@ -131,14 +131,38 @@ TForm1::TForm1()
     finishCreation();
 }
 
-void TForm1::Button1Click() { Form9->Show(); }
-void TForm1::Button2Click() { Form3->Show(); }
-void TForm1::Button3Click() { Form4->Show(); }
-void TForm1::Button4Click() { Form5->Show(); }
-void TForm1::Button5Click() { Form7->Show(); }
-void TForm1::N2Click() { Form6->Show(); }
-void TForm1::N3Click() { Form8->Show(); }
-void TForm1::SpeedButton1Click() { Close(); }
+void TForm1::Button1Click()
+{
+    Form9->Show();
+}
+void TForm1::Button2Click()
+{
+    Form3->Show();
+}
+void TForm1::Button3Click()
+{
+    Form4->Show();
+}
+void TForm1::Button4Click()
+{
+    Form5->Show();
+}
+void TForm1::Button5Click()
+{
+    Form7->Show();
+}
+void TForm1::N2Click()
+{
+    Form6->Show();
+}
+void TForm1::N3Click()
+{
+    Form8->Show();
+}
+void TForm1::SpeedButton1Click()
+{
+    Close();
+}
 
 void TForm1::FormMouseDown()
 {

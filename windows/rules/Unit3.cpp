@@ -31,9 +31,10 @@ const FormDef& definition()
                     "BitBtn2", &TForm3::BitBtn2, {40, 128, 510, 40},
                     u"Перевозка пассажиров                                                    ", 1,
                     &TForm3::BitBtn2Click),
-                TopicButton("BitBtn5", &TForm3::BitBtn5, {40, 176, 510, 40},
-                            u"Обгон, встречный разъезд                                             ",
-                            4, &TForm3::BitBtn5Click),
+                TopicButton(
+                    "BitBtn5", &TForm3::BitBtn5, {40, 176, 510, 40},
+                    u"Обгон, встречный разъезд                                             ", 4,
+                    &TForm3::BitBtn5Click),
                 TopicButton("BitBtn4", &TForm3::BitBtn4, {40, 224, 510, 40},
                             u"Общие обязанности водителей                                   ", 3,
                             &TForm3::BitBtn4Click),
