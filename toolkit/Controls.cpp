@@ -3,6 +3,8 @@
 #include "Layout.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
@@ -154,18 +156,29 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
 void TImage::setPicture(const QString& resourcePath)
 {
-    picture_ = LoadPicture(resourcePath);
+    if (!QFile::exists(resourcePath))
+        qFatal("picture %s is missing from the compiled-in assets", qPrintable(resourcePath));
+    source_ = resourcePath;
     scaled_ = {};
     update();
 }
 
+const QPixmap& TImage::Picture()
+{
+    if (!source_.isEmpty() && scaled_.size() != size()) {
+        // Hidden windows pay nothing at start-up, and a large photograph never sits in
+        // memory at full size.
+        QImageReader reader(source_);
+        reader.setScaledSize(size());
+        reader.setQuality(100);
+        scaled_ = QPixmap::fromImage(reader.read());
+    }
+    return scaled_;
+}
+
 void TImage::paintEvent(QPaintEvent*)
 {
-    if (picture_.isNull())
-        return;
-    if (scaled_.size() != size())
-        scaled_ = picture_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QPainter(this).drawPixmap(0, 0, scaled_);
+    QPainter(this).drawPixmap(0, 0, Picture());
 }
 
 void TImage::mousePressEvent(QMouseEvent* e)

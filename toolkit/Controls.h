@@ -88,7 +88,8 @@ public:
     QObject* object() override { return this; }
     void setPicture(const QString& resourcePath) override;
     void setOnClick(TNotifyEvent handler) override { onClick_ = std::move(handler); }
-    const QPixmap& Picture() const { return picture_; }
+    // The picture as drawn: decoded once, straight to the control's size, when first needed.
+    const QPixmap& Picture();
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -96,7 +97,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
-    QPixmap picture_;
+    QString source_;
     QPixmap scaled_;
     TNotifyEvent onClick_;
 };

@@ -31,14 +31,15 @@ QWidget* childHost(TControl* control)
 
 void applyProperties(TForm* form, TControl* control, const ControlDef& c)
 {
+    // Before anything sizes it: a wrapped label keeps its designed width.
+    if (auto* label = dynamic_cast<TLabel*>(control); label && c.wordWrap)
+        label->setWordWrap(true);
     if (c.font)
         control->setControlFont(*c.font);
     else
         control->inheritFont(form->Font());
     if (c.color)
         control->setColor(*c.color);
-    if (auto* label = dynamic_cast<TLabel*>(control); label && c.wordWrap)
-        label->setWordWrap(true);
     if (auto* bitBtn = dynamic_cast<TBitBtn*>(control)) {
         bitBtn->setKind(c.kind);
         bitBtn->setCancel(c.cancel);

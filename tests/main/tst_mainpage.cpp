@@ -212,6 +212,17 @@ private slots:
         QVERIFY(Form8->isActiveWindow());
     }
 
+    void wrappedLabelsKeepTheirWidthAndShowTheirText()
+    {
+        for (TLabel* label : {Form8->Label1, Form6->Label3, Form6->Label4})
+            QVERIFY2(label->width() > 100 &&
+                         label->height() >= QFontMetrics(label->Font().toQFont()).height(),
+                     qPrintable(label->objectName()));
+        QCOMPARE(Form8->Label1->width(), 281);
+        // The question needs two lines in its box.
+        QVERIFY(Form8->Label1->height() > QFontMetrics(Form8->Label1->Font().toQFont()).height());
+    }
+
     void menuButtonChangesOnlyTheTwoWindows()
     {
         Form4->Show();
