@@ -3,7 +3,6 @@
 #include "Graphics.h"
 
 #include <QApplication>
-#include <QPointer>
 #include <QWidget>
 
 #include <functional>

@@ -7,7 +7,6 @@
 #include "toolkit/Forms.h"
 #include "toolkit/WebBrowser.h"
 
-struct TopicPageRow;
 
 class TTopicPage : public TForm
 {
