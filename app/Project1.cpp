@@ -13,7 +13,5 @@ int main(int argc, char** argv)
     }
     TApplication app(argc, argv);
     CreateForms();
-    const int code = app.Run();
-    app.destroyForms();
-    return code;
+    return app.Run();
 }

@@ -3,10 +3,39 @@
 // The suites run inside the program's own application object, with the error box
 // replaced by a recorder so that nothing modal ever waits for a click.
 
+#include "toolkit/Controls.h"
 #include "toolkit/Forms.h"
 
 #include <QStringList>
 #include <QTest>
+
+// A window of the registry by its name.
+inline TForm* formNamed(const QString& name)
+{
+    for (const auto& f : Application->Forms())
+        if (f->objectName() == name)
+            return f.get();
+    return nullptr;
+}
+
+// Counts how often a window's show reaction runs, keeping the reaction itself.
+struct ShowCounter
+{
+    explicit ShowCounter(TForm* f) : form(f), original(f->OnShow)
+    {
+        form->OnShow = [this] {
+            ++count;
+            if (original)
+                original();
+        };
+    }
+    ~ShowCounter() { form->OnShow = original; }
+    ShowCounter(const ShowCounter&) = delete;
+    ShowCounter& operator=(const ShowCounter&) = delete;
+    TForm* form;
+    TNotifyEvent original;
+    int count = 0;
+};
 
 inline QStringList& errorMessages()
 {

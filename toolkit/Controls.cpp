@@ -3,7 +3,6 @@
 #include "Layout.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
@@ -156,8 +155,7 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
 void TImage::setPicture(const QString& resourcePath)
 {
-    if (!QFile::exists(resourcePath))
-        qFatal("picture %s is missing from the compiled-in assets", qPrintable(resourcePath));
+    RequireAsset(resourcePath);
     source_ = resourcePath;
     scaled_ = {};
     update();
@@ -293,18 +291,22 @@ void TButtonControl::mouseMoveEvent(QMouseEvent* e)
     QPushButton::mouseMoveEvent(e);
 }
 
-void TButtonControl::focusInEvent(QFocusEvent* e)
+void TButtonControl::repaintWindowButtons()
 {
     // The default frame moves with the focus between the window's buttons.
     for (auto* b : window()->findChildren<TButtonControl*>())
         b->update();
+}
+
+void TButtonControl::focusInEvent(QFocusEvent* e)
+{
+    repaintWindowButtons();
     QPushButton::focusInEvent(e);
 }
 
 void TButtonControl::focusOutEvent(QFocusEvent* e)
 {
-    for (auto* b : window()->findChildren<TButtonControl*>())
-        b->update();
+    repaintWindowButtons();
     QPushButton::focusOutEvent(e);
 }
 
@@ -314,7 +316,7 @@ void TBitBtn::setKind(TBitBtnKind kind)
 {
     kind_ = kind;
     if (kind == TBitBtnKind::bkOK) {
-        glyph_ = LoadPicture(QStringLiteral(":/assets/shared/check_ok.bmp"));
+        glyph_ = LoadGlyph(QStringLiteral(":/assets/shared/check_ok.bmp"));
         setDefault(true);
     }
     update();
@@ -322,7 +324,7 @@ void TBitBtn::setKind(TBitBtnKind kind)
 
 void TBitBtn::setPicture(const QString& resourcePath)
 {
-    glyph_ = LoadPicture(resourcePath);
+    glyph_ = LoadGlyph(resourcePath);
     update();
 }
 
@@ -330,15 +332,14 @@ int TBitBtn::glyphBlockWidth() const
 {
     if (glyph_.isNull())
         return 0;
-    const int cellWidth = glyph_.width() % glyph_.height() == 0 ? glyph_.height() : glyph_.width();
-    return cellWidth + (Caption().isEmpty() ? 0 : Spacing);
+    return glyph_.normal.width() + (Caption().isEmpty() ? 0 : Spacing);
 }
 
 void TBitBtn::paintGlyph(QPainter& p, int left, bool down)
 {
     if (glyph_.isNull())
         return;
-    const QPixmap cell = GlyphCell(glyph_, isEnabled());
+    const QPixmap& cell = glyph_.forState(isEnabled());
     const int dy = down ? 1 : 0;
     p.drawPixmap(left, (height() - cell.height()) / 2 + dy, cell);
 }
@@ -353,7 +354,7 @@ TSpeedButton::TSpeedButton(QWidget* parent) : QAbstractButton(parent)
 
 void TSpeedButton::setPicture(const QString& resourcePath)
 {
-    glyph_ = GlyphCell(LoadPicture(resourcePath), true);
+    glyph_ = LoadGlyph(resourcePath);
     update();
 }
 
@@ -370,8 +371,9 @@ void TSpeedButton::paintEvent(QPaintEvent*)
     if (down || (underMouse() && isEnabled()))
         drawEdge(p, rect(), !down);
     const int shift = down ? 1 : 0;
-    p.drawPixmap((width() - glyph_.width()) / 2 + shift, (height() - glyph_.height()) / 2 + shift,
-                 glyph_);
+    const QPixmap& cell = glyph_.forState(isEnabled());
+    p.drawPixmap((width() - cell.width()) / 2 + shift, (height() - cell.height()) / 2 + shift,
+                 cell);
 }
 
 // --- TPanel
@@ -594,11 +596,6 @@ void TTimer::setEnabled(bool enabled)
         timer_.start();
     else
         timer_.stop();
-}
-
-void TTimer::setOnClick(TNotifyEvent handler)
-{
-    onTimer_ = std::move(handler);
 }
 
 // --- menus

@@ -140,6 +140,8 @@ protected:
     int captionWidth() const;
 
 private:
+    void repaintWindowButtons();
+
     QString caption_;
     TFont font_;
     bool default_ = false;
@@ -171,7 +173,7 @@ public:
     void setKind(TBitBtnKind kind);
     TBitBtnKind Kind() const { return kind_; }
     void setPicture(const QString& resourcePath) override;
-    const QPixmap& Glyph() const { return glyph_; }
+    const TGlyph& Glyph() const { return glyph_; }
 
 protected:
     int glyphBlockWidth() const override;
@@ -179,7 +181,7 @@ protected:
 
 private:
     TBitBtnKind kind_ = TBitBtnKind::bkCustom;
-    QPixmap glyph_;
+    TGlyph glyph_;
 };
 
 // A flat button with a glyph and no focus; its edge shows only under the mouse.
@@ -196,7 +198,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    QPixmap glyph_;
+    TGlyph glyph_;
 };
 
 // A panel with a 1 px raised edge and its caption at the left, vertically centred.
@@ -301,7 +303,7 @@ public:
     int Interval() const { return timer_.interval(); }
     void setEnabled(bool enabled);
     bool Enabled() const { return timer_.isActive(); }
-    void setOnClick(TNotifyEvent handler) override; // OnTimer
+    void setOnTimer(TNotifyEvent handler) { onTimer_ = std::move(handler); }
 
 private:
     QTimer timer_;

@@ -22,11 +22,11 @@ struct Placed
 };
 
 // Where a control's children live: a scroll box keeps them on its scrolled content.
-QWidget* childHost(TControl* control)
+QWidget* childHost(QWidget* control)
 {
-    if (auto* box = dynamic_cast<TScrollBox*>(control))
+    if (auto* box = qobject_cast<TScrollBox*>(control))
         return box->widget();
-    return qobject_cast<QWidget*>(control->object());
+    return control;
 }
 
 void applyProperties(TForm* form, TControl* control, const ControlDef& c)
@@ -59,6 +59,8 @@ void applyProperties(TForm* form, TControl* control, const ControlDef& c)
     if (auto* timer = dynamic_cast<TTimer*>(control)) {
         timer->setInterval(c.interval);
         timer->setEnabled(c.enabled);
+        if (c.OnTimer)
+            timer->setOnTimer(c.OnTimer.boundTo(form));
     }
     if (c.OnClick)
         control->setOnClick(c.OnClick.boundTo(form));
@@ -82,10 +84,7 @@ void chainTabOrder(QWidget* parent, const std::vector<Placed>& placed, QWidget*&
         if (last)
             QWidget::setTabOrder(last, p.widget);
         last = p.widget;
-        QWidget* host = p.widget;
-        if (auto* box = qobject_cast<TScrollBox*>(p.widget))
-            host = box->widget();
-        chainTabOrder(host, placed, last);
+        chainTabOrder(childHost(p.widget), placed, last);
     }
 }
 
@@ -117,7 +116,7 @@ void Build(TForm* form, const FormDef& def)
             owner = byName.value(QString::fromLatin1(c.parent));
             if (!owner)
                 qFatal("%s: parent %s of %s is not defined before it", def.name, c.parent, c.name);
-            parent = childHost(owner);
+            parent = childHost(qobject_cast<QWidget*>(owner->object()));
         }
         TControl* control = c.member.create(form, parent);
         control->object()->setObjectName(name);

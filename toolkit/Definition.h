@@ -73,6 +73,7 @@ struct ControlDef
     int interval = 0;  // timer
     Handler OnClick = {};
     Handler OnMouseMove = {};
+    Handler OnTimer = {};
 };
 
 // A menu item; the items belong to the window's main menu, which is a row of the controls.

@@ -59,13 +59,13 @@ public:
     // The most recently activated visible form other than `except`.
     TForm* lastActiveFormExcept(const TForm* except) const;
     void formActivated(TForm* form);
-    // Destroys every form, newest first, as the program's end does.
-    void destroyForms();
 
 private:
     // What must be settled before the application object exists.
     static int& prepare(int& argc);
     void adopt(std::unique_ptr<TForm> form);
+    // Destroys every form, newest first, as the program's end does.
+    void destroyForms();
 
     std::vector<std::unique_ptr<TForm>> forms_;
     std::vector<TForm*> activation_;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QBitmap>
+#include <QFile>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
@@ -46,30 +47,37 @@ void InstallFonts()
     platform::installFontSubstitutes();
 }
 
-QPixmap LoadPicture(const QString& resourcePath)
+void RequireAsset(const QString& resourcePath)
 {
-    static QHash<QString, QPixmap> cache;
-    auto it = cache.find(resourcePath);
-    if (it == cache.end()) {
-        QPixmap pm(resourcePath);
-        if (pm.isNull())
-            qFatal("picture %s is missing from the compiled-in assets", qPrintable(resourcePath));
-        it = cache.insert(resourcePath, pm);
-    }
-    return *it;
+    if (!QFile::exists(resourcePath))
+        qFatal("picture %s is missing from the compiled-in assets", qPrintable(resourcePath));
 }
 
-QPixmap GlyphCell(const QPixmap& strip, bool enabled)
+namespace {
+QPixmap transparentCell(const QImage& strip, int index, int cellWidth)
 {
-    if (strip.isNull())
-        return {};
-    const int side = strip.height();
-    const int cells = strip.width() % side == 0 ? strip.width() / side : 1;
-    const int cellWidth = strip.width() / cells;
-    const int index = (!enabled && cells > 1) ? 1 : 0;
-    QImage cell = strip.copy(index * cellWidth, 0, cellWidth, side).toImage();
+    const QImage cell = strip.copy(index * cellWidth, 0, cellWidth, strip.height());
     const QRgb key = cell.pixel(0, cell.height() - 1);
     QPixmap out = QPixmap::fromImage(cell);
     out.setMask(QBitmap::fromImage(cell.createMaskFromColor(key, Qt::MaskInColor)));
     return out;
+}
+} // namespace
+
+TGlyph LoadGlyph(const QString& resourcePath)
+{
+    static QHash<QString, TGlyph> cache;
+    auto it = cache.find(resourcePath);
+    if (it == cache.end()) {
+        RequireAsset(resourcePath);
+        const QImage strip(resourcePath);
+        const int side = strip.height();
+        const int cells = side > 0 && strip.width() % side == 0 ? strip.width() / side : 1;
+        const int cellWidth = strip.width() / cells;
+        TGlyph glyph;
+        glyph.normal = transparentCell(strip, 0, cellWidth);
+        glyph.disabled = cells > 1 ? transparentCell(strip, 1, cellWidth) : glyph.normal;
+        it = cache.insert(resourcePath, glyph);
+    }
+    return *it;
 }

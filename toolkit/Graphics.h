@@ -79,9 +79,16 @@ struct TFont
 // Registers the metric-compatible substitutes for the families the windows name.
 void InstallFonts();
 
-// A picture from the compiled-in assets, decoded once and shared.
-QPixmap LoadPicture(const QString& resourcePath);
+// Stops the program when a compiled-in asset is missing: a wrong definition, not bad input.
+void RequireAsset(const QString& resourcePath);
 
 // A button glyph: the colour of its lower left pixel is transparent. A strip of square
-// cells holds the normal glyph first and the disabled one second.
-QPixmap GlyphCell(const QPixmap& strip, bool enabled);
+// cells holds the normal glyph first and the disabled one second; a single cell serves both.
+struct TGlyph
+{
+    QPixmap normal;
+    QPixmap disabled;
+    bool isNull() const { return normal.isNull(); }
+    const QPixmap& forState(bool enabled) const { return enabled ? normal : disabled; }
+};
+TGlyph LoadGlyph(const QString& resourcePath);

@@ -13,23 +13,6 @@
 #include <QMouseEvent>
 
 namespace {
-// Counts how often a window's show reaction runs, keeping the reaction itself.
-struct ShowCounter
-{
-    explicit ShowCounter(TForm* f) : form(f), original(f->OnShow)
-    {
-        form->OnShow = [this] {
-            ++count;
-            if (original)
-                original();
-        };
-    }
-    ~ShowCounter() { form->OnShow = original; }
-    TForm* form;
-    TNotifyEvent original;
-    int count = 0;
-};
-
 QList<TForm*> visibleForms()
 {
     QList<TForm*> shown;
@@ -155,10 +138,7 @@ private slots:
         QFETCH(int, button);
         QFETCH(QString, window);
         TButton* buttons[] = {Form1->Button1, Form1->Button2, Form1->Button3, Form1->Button4};
-        TForm* target = nullptr;
-        for (const auto& f : Application->Forms())
-            if (f->objectName() == window)
-                target = f.get();
+        TForm* target = formNamed(window);
         QVERIFY(target);
         ShowCounter shows(target);
         QTest::mouseClick(buttons[button - 1], Qt::LeftButton);

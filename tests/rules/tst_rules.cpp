@@ -13,14 +13,6 @@
 namespace {
 constexpr int kLoadTimeout = 30000;
 
-TForm* formNamed(const QString& name)
-{
-    for (const auto& f : Application->Forms())
-        if (f->objectName() == name)
-            return f.get();
-    return nullptr;
-}
-
 // The order in which windows are shown and hidden.
 class ShowHideLog : public QObject
 {
@@ -236,17 +228,13 @@ private slots:
 
     void roadSignsOpenOnceAndFilter()
     {
-        int shows = 0;
-        const TNotifyEvent original = Form7->OnShow;
-        Form7->OnShow = [&] {
-            ++shows;
-            original();
-        };
         QSignalSpy loaded(Form7->WebBrowser1, &TWebBrowser::DocumentComplete);
-        QTest::mouseClick(Form1->Button5, Qt::LeftButton);
-        QTest::mouseClick(Form1->Button5, Qt::LeftButton);
-        QCOMPARE(shows, 1);
-        Form7->OnShow = original;
+        {
+            ShowCounter shows(Form7);
+            QTest::mouseClick(Form1->Button5, Qt::LeftButton);
+            QTest::mouseClick(Form1->Button5, Qt::LeftButton);
+            QCOMPARE(shows.count, 1);
+        }
         QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, kLoadTimeout);
         QVERIFY(loaded.first().first().toBool());
 

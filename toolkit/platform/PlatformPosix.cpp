@@ -18,20 +18,18 @@ void installFontSubstitutes()
         "/usr/share/wine/fonts/tahoma.ttf",
         "/usr/share/wine/fonts/ms_sans_serif.ttf",
     };
-    bool haveTahoma = false;
     for (const char* path : wineFonts) {
         const QString file = QString::fromLatin1(path);
-        if (QFile::exists(file) && QFontDatabase::addApplicationFont(file) >= 0)
-            haveTahoma = true;
+        if (QFile::exists(file))
+            QFontDatabase::addApplicationFont(file);
     }
     QFont::insertSubstitutions(
         QStringLiteral("Times New Roman"),
         {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
-    if (!haveTahoma) {
-        QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("DejaVu Sans")});
-        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                                   {QStringLiteral("DejaVu Sans")});
-    }
+    // Where wine's fonts are missing, the texts still render in a sans-serif fallback.
+    for (const QString& family : {QStringLiteral("Tahoma"), QStringLiteral("MS Sans Serif")})
+        if (!QFontDatabase::hasFamily(family))
+            QFont::insertSubstitutions(family, {QStringLiteral("DejaVu Sans")});
 }
 
 bool displayAvailable()

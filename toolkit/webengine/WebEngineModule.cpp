@@ -35,7 +35,7 @@ public:
             const QString canonical = QFileInfo(path).canonicalFilePath();
             const QString checked = canonical.isEmpty() ? path : canonical;
             // A missing page inside the folder still reaches the engine's not-found page.
-            if ((checked + QLatin1Char('/')).startsWith(root_) || checked.startsWith(root_))
+            if ((checked + QLatin1Char('/')).startsWith(root_))
                 return;
         }
         info.block(true);

@@ -118,7 +118,7 @@ const FormDef& definition()
                 {.name = "Timer1",
                  .member = &TForm1::Timer1,
                  .interval = 500,
-                 .OnClick = &TForm1::Timer1Timer},
+                 .OnTimer = &TForm1::Timer1Timer},
             },
     };
     return def;

@@ -7,7 +7,6 @@
 #include "toolkit/Forms.h"
 #include "toolkit/WebBrowser.h"
 
-
 class TTopicPage : public TForm
 {
     Q_OBJECT
