@@ -400,7 +400,8 @@ void TPanel::setColor(TColor color)
 
 TColor TPanel::Color() const
 {
-    return color_ ? *color_ : ParentColor(this);
+    // Panels are button-face unless given a colour, as in the classic toolkit.
+    return color_ ? *color_ : clBtnFace;
 }
 
 void TPanel::paintEvent(QPaintEvent*)

@@ -1,5 +1,7 @@
 #include "Definition.h"
 
+#include "MediaPlayer.h"
+
 #include <QHash>
 #include <QMenu>
 
@@ -160,6 +162,16 @@ void Build(TForm* form, const FormDef& def)
         } else {
             qFatal("%s: menu item %s has no parent %s", def.name, m.name, m.parent);
         }
+    }
+
+    for (const ControlDef& c : def.controls) {
+        if (!c.display)
+            continue;
+        auto* player = dynamic_cast<TMediaPlayer*>(byName.value(QString::fromLatin1(c.name)));
+        TControl* display = byName.value(QString::fromLatin1(c.display));
+        if (!player || !display)
+            qFatal("%s: %s cannot draw into %s", def.name, c.name, c.display);
+        player->setDisplay(qobject_cast<QWidget*>(display->object()));
     }
 
     form->setClientSize(def.clientSize.width(), def.clientSize.height());

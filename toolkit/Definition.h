@@ -69,8 +69,9 @@ struct ControlDef
     TAlign align = TAlign::alNone;
     bool topAnchorOnly = false; // keeps its top and size; its centre follows the parent's width
     std::vector<const char16_t*> items = {};
-    int scrollTop = 0; // scroll box: the content's position as the definition gives it
-    int interval = 0;  // timer
+    int scrollTop = 0;             // scroll box: the content's position as the definition gives it
+    int interval = 0;              // timer
+    const char* display = nullptr; // media player: the control its picture is drawn in
     Handler OnClick = {};
     Handler OnMouseMove = {};
     Handler OnTimer = {};

@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "Layout.h"
+#include "MediaPlayer.h"
 #include "platform/Platform.h"
 
 #include <QCloseEvent>
@@ -69,6 +70,10 @@ TApplication::~TApplication()
 
 void TApplication::destroyForms()
 {
+    // Media devices stop before any window, and the pictures they draw into, go.
+    for (const auto& form : forms_)
+        for (TMediaPlayer* player : form->findChildren<TMediaPlayer*>())
+            player->ReleaseDevice();
     activation_.clear();
     while (!forms_.empty())
         forms_.pop_back();
@@ -234,6 +239,8 @@ void TForm::Show()
         if (!placed_)
             placeFirstTime();
         show();
+        if (windowTitle().isEmpty())
+            platform::showEmptyTitle(this);
     }
     raise();
     activateWindow();

@@ -5,7 +5,13 @@
 #include <QFontDatabase>
 #include <QString>
 
+#include <QGuiApplication>
+#include <QWidget>
+
+#include <cstdlib>
+#include <cstring>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 namespace platform {
 
@@ -30,6 +36,26 @@ void installFontSubstitutes()
     for (const QString& family : {QStringLiteral("Tahoma"), QStringLiteral("MS Sans Serif")})
         if (!QFontDatabase::hasFamily(family))
             QFont::insertSubstitutions(family, {QStringLiteral("DejaVu Sans")});
+}
+
+void showEmptyTitle(QWidget* window)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return;
+    xcb_connection_t* c = x11->connection();
+    const auto id = xcb_window_t(window->winId());
+    auto atom = [c](const char* name) {
+        xcb_intern_atom_reply_t* reply =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
+        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(reply);
+        return a;
+    };
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, "");
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom("_NET_WM_NAME"), atom("UTF8_STRING"), 8,
+                        0, "");
+    xcb_flush(c);
 }
 
 bool displayAvailable()

@@ -1,5 +1,7 @@
 #include "Platform.h"
 
+#include <QWidget>
+
 #include <windows.h>
 
 namespace platform {
@@ -7,6 +9,11 @@ namespace platform {
 void installFontSubstitutes()
 {
     // Windows has the fonts themselves.
+}
+
+void showEmptyTitle(QWidget* window)
+{
+    SetWindowTextW(reinterpret_cast<HWND>(window->winId()), L"");
 }
 
 bool displayAvailable()

@@ -174,6 +174,7 @@ void TTopicPage::build(Member title, Member back, Handler backClick)
                  .bounds = {0, 0, r.client.width(), kHeaderHeight},
                  // Only the first and third pedestrian pages carry this stray caption.
                  .caption = (row_ == 0 || row_ == 2) ? u"a" : u"",
+                 .color = clBackground,
                  .align = TAlign::alTop},
                 {.name = r.titleName,
                  .member = std::move(title),

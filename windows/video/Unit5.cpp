@@ -19,6 +19,17 @@ ControlDef panel(const char* name, TPanel* TForm5::*member, int tabOrder)
             .visible = false};
 }
 
+ControlDef player(const char* name, TMediaPlayer* TForm5::*member, int tabOrder,
+                  const char* display)
+{
+    return {.name = name,
+            .member = member,
+            .bounds = {192, 400, 343, 33},
+            .tabOrder = tabOrder,
+            .visible = false,
+            .display = display};
+}
+
 ControlDef number(const char* name, TBitBtn* TForm5::*member, int left, const char16_t* caption,
                   int tabOrder, Handler onClick)
 {
@@ -39,7 +50,9 @@ const FormDef& definition()
         .borderStyle = TBorderStyle::bsNone,
         .clientSize = {711, 459},
         .color = clBtnHighlight,
+        .OnCreate = &TForm5::FormCreate,
         .OnMouseDown = &TForm5::FormMouseDown,
+        .OnResize = &TForm5::FormResize,
         .controls =
             {
                 {.name = "Image2",
@@ -56,6 +69,9 @@ const FormDef& definition()
                 number("BitBtn1", &TForm5::BitBtn1, 72, u"1", 1, &TForm5::BitBtn1Click),
                 number("BitBtn2", &TForm5::BitBtn2, 112, u"2", 2, &TForm5::BitBtn2Click),
                 panel("Panel2", &TForm5::Panel2, 3),
+                player("MediaPlayer1", &TForm5::MediaPlayer1, 4, "Panel1"),
+                player("MediaPlayer2", &TForm5::MediaPlayer2, 5, "Panel2"),
+                player("MediaPlayer3", &TForm5::MediaPlayer3, 6, "Panel3"),
                 panel("Panel3", &TForm5::Panel3, 7),
                 number("BitBtn3", &TForm5::BitBtn3, 152, u"3", 8, &TForm5::BitBtn3Click),
             },
@@ -70,11 +86,29 @@ TForm5::TForm5()
     finishCreation();
 }
 
+void TForm5::FormCreate()
+{
+    MediaPlayer1->setFileName(QStringLiteral("video\\1.wmv"));
+    MediaPlayer2->setFileName(QStringLiteral("video\\2.wmv"));
+    MediaPlayer3->setFileName(QStringLiteral("video\\3.wmv"));
+}
+
+void TForm5::FormResize()
+{
+    MediaPlayer1->setDisplayRect(Panel1->rect());
+    MediaPlayer2->setDisplayRect(Panel2->rect());
+    MediaPlayer3->setDisplayRect(Panel3->rect());
+}
+
 void TForm5::BitBtn1Click()
 {
     Panel1->setVisible(true);
     Panel2->setVisible(false);
     Panel3->setVisible(false);
+    MediaPlayer1->setVisible(true);
+    MediaPlayer2->setVisible(false);
+    MediaPlayer3->setVisible(false);
+    MediaPlayer1->Open();
 }
 
 void TForm5::BitBtn2Click()
@@ -82,6 +116,10 @@ void TForm5::BitBtn2Click()
     Panel2->setVisible(true);
     Panel1->setVisible(false);
     Panel3->setVisible(false);
+    MediaPlayer2->setVisible(true);
+    MediaPlayer1->setVisible(false);
+    MediaPlayer3->setVisible(false);
+    MediaPlayer2->Open();
 }
 
 void TForm5::BitBtn3Click()
@@ -89,6 +127,10 @@ void TForm5::BitBtn3Click()
     Panel3->setVisible(true);
     Panel2->setVisible(false);
     Panel1->setVisible(false);
+    MediaPlayer3->setVisible(true);
+    MediaPlayer2->setVisible(false);
+    MediaPlayer1->setVisible(false);
+    MediaPlayer3->Open();
 }
 
 void TForm5::Image2Click()

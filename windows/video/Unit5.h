@@ -2,6 +2,7 @@
 
 #include "toolkit/Controls.h"
 #include "toolkit/Forms.h"
+#include "toolkit/MediaPlayer.h"
 
 // The video lessons window.
 class TForm5 : public TForm
@@ -16,9 +17,14 @@ public:
     TBitBtn* BitBtn1 = nullptr;
     TBitBtn* BitBtn2 = nullptr;
     TPanel* Panel2 = nullptr;
+    TMediaPlayer* MediaPlayer1 = nullptr;
+    TMediaPlayer* MediaPlayer2 = nullptr;
+    TMediaPlayer* MediaPlayer3 = nullptr;
     TPanel* Panel3 = nullptr;
     TBitBtn* BitBtn3 = nullptr;
 
+    void FormCreate();
+    void FormResize();
     void BitBtn1Click();
     void BitBtn2Click();
     void BitBtn3Click();

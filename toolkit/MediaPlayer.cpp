@@ -1,0 +1,534 @@
+#include "MediaPlayer.h"
+
+#include <QAudioOutput>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMediaPlayer>
+#include <QMimeDatabase>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QTimer>
+#include <QUrl>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+namespace {
+using B = TMPBtnType;
+
+QString localPath(const QString& fileName)
+{
+    // The names use the backslash as their separator; relative names start at the working
+    // directory.
+    QString path = fileName;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return QFileInfo(path).absoluteFilePath();
+}
+
+// Whether a file's content (not its name) says audio or video.
+bool looksLikeMedia(const QFileInfo& file)
+{
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(file, QMimeDatabase::MatchContent);
+    return type.name().startsWith(QLatin1String("video/")) ||
+           type.name().startsWith(QLatin1String("audio/")) ||
+           type.inherits(QStringLiteral("application/vnd.ms-asf"));
+}
+
+// The glyph of a button, drawn into a square of `s` pixels.
+void drawGlyph(QPainter& p, TMPBtnType button, const QRectF& box)
+{
+    const double s = box.width();
+    const QPointF o = box.topLeft();
+    auto at = [&](double x, double y) { return o + QPointF(x * s, y * s); };
+    auto triangle = [&](double x0, double x1, bool right) {
+        QPainterPath path;
+        path.moveTo(at(right ? x0 : x1, 0.15));
+        path.lineTo(at(right ? x1 : x0, 0.5));
+        path.lineTo(at(right ? x0 : x1, 0.85));
+        path.closeSubpath();
+        p.drawPath(path);
+    };
+    auto bar = [&](double x, double w) { p.drawRect(QRectF(at(x, 0.15), at(x + w, 0.85))); };
+    switch (button) {
+    case B::btPlay:
+        triangle(0.25, 0.8, true);
+        break;
+    case B::btPause:
+        bar(0.25, 0.17);
+        bar(0.58, 0.17);
+        break;
+    case B::btStop:
+        p.drawRect(QRectF(at(0.22, 0.22), at(0.78, 0.78)));
+        break;
+    case B::btNext:
+        triangle(0.15, 0.65, true);
+        bar(0.68, 0.12);
+        break;
+    case B::btPrev:
+        bar(0.2, 0.12);
+        triangle(0.35, 0.85, false);
+        break;
+    case B::btStep:
+        triangle(0.1, 0.5, true);
+        triangle(0.5, 0.9, true);
+        break;
+    case B::btBack:
+        triangle(0.1, 0.5, false);
+        triangle(0.5, 0.9, false);
+        break;
+    case B::btRecord:
+        p.drawEllipse(QRectF(at(0.22, 0.22), at(0.78, 0.78)));
+        break;
+    case B::btEject: {
+        QPainterPath path;
+        path.moveTo(at(0.5, 0.12));
+        path.lineTo(at(0.88, 0.55));
+        path.lineTo(at(0.12, 0.55));
+        path.closeSubpath();
+        p.drawPath(path);
+        p.drawRect(QRectF(at(0.12, 0.67), at(0.88, 0.82)));
+        break;
+    }
+    }
+}
+
+QColor activeColour(TMPBtnType button)
+{
+    switch (button) {
+    case B::btPlay:
+        return QColor(0, 128, 0);
+    case B::btPause:
+        return QColor(192, 160, 0);
+    case B::btStop:
+    case B::btRecord:
+        return QColor(192, 0, 0);
+    case B::btEject:
+        return QColor(0, 0, 0);
+    default:
+        return QColor(0, 0, 128);
+    }
+}
+} // namespace
+
+TVideoSurface::TVideoSurface(QWidget* parent) : QWidget(parent), sink_(new QVideoSink(this))
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    connect(sink_, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
+        frame_ = frame;
+        update();
+    });
+}
+
+QImage TVideoSurface::image() const
+{
+    return frame_.isValid() ? frame_.toImage() : QImage();
+}
+
+void TVideoSurface::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::black);
+    const QImage picture = image();
+    if (picture.isNull())
+        return;
+    // The picture keeps its proportions, centred in the surface.
+    const QSize fitted = picture.size().scaled(size(), Qt::KeepAspectRatio);
+    const QRect target(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2),
+                       fitted);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(target, picture);
+}
+
+TMediaPlayer::TMediaPlayer(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    window()->installEventFilter(this);
+}
+
+TMediaPlayer::~TMediaPlayer()
+{
+    ReleaseDevice();
+}
+
+int TMediaPlayer::buttonAt(int x)
+{
+    // Neighbouring buttons share one pixel column.
+    if (x < 0 || x >= (ButtonCount - 1) * (ButtonWidth - 1) + ButtonWidth)
+        return -1;
+    return std::min(x / (ButtonWidth - 1), ButtonCount - 1);
+}
+
+TMPModes TMediaPlayer::Mode() const
+{
+    if (!open_)
+        return TMPModes::mpNotReady;
+    switch (player_->playbackState()) {
+    case QMediaPlayer::PlayingState:
+        return TMPModes::mpPlaying;
+    case QMediaPlayer::PausedState:
+        return stoppedByPause_ ? TMPModes::mpPaused : TMPModes::mpStopped;
+    case QMediaPlayer::StoppedState:
+        break;
+    }
+    return TMPModes::mpStopped;
+}
+
+qint64 TMediaPlayer::Position() const
+{
+    return open_ ? player_->position() : 0;
+}
+
+qint64 TMediaPlayer::Length() const
+{
+    return open_ ? player_->duration() : 0;
+}
+
+void TMediaPlayer::setActive(std::initializer_list<std::pair<TMPBtnType, bool>> changes)
+{
+    for (const auto& [button, on] : changes)
+        active_[index(button)] = on;
+    update();
+    emit Notify();
+}
+
+void TMediaPlayer::setStoppedSet()
+{
+    setActive({{B::btPlay, true}, {B::btRecord, false}, {B::btPause, false}, {B::btStop, false}});
+}
+
+void TMediaPlayer::Close()
+{
+    if (open_) {
+        player_->stop();
+        player_->setSource(QUrl());
+    }
+    if (video_)
+        video_->hide();
+    open_ = false;
+    hasPicture_ = false;
+    frameShown_ = false;
+    stoppedByPause_ = false;
+    displayRectSet_ = false;
+    active_.fill(false);
+    update();
+    emit Notify();
+}
+
+void TMediaPlayer::ensureDevice()
+{
+    if (player_)
+        return;
+    player_ = std::make_unique<QMediaPlayer>();
+    audio_ = std::make_unique<QAudioOutput>();
+    player_->setAudioOutput(audio_.get());
+    connect(player_.get(), &QMediaPlayer::mediaStatusChanged, this,
+            [this](QMediaPlayer::MediaStatus s) {
+                if (open_ && s == QMediaPlayer::EndOfMedia) {
+                    stoppedByPause_ = false;
+                    setStoppedSet();
+                }
+            });
+    if (display_ && !video_) {
+        video_ = new TVideoSurface(display_);
+        video_->hide();
+        // The display may go first when its window is destroyed: the device must stop
+        // sending it pictures before its sink goes.
+        connect(video_, &QObject::destroyed, this, [this] {
+            if (player_) {
+                player_->stop();
+                player_->setVideoSink(nullptr);
+            }
+        });
+        connect(video_->sink(), &QVideoSink::videoFrameChanged, this,
+                [this](const QVideoFrame& frame) {
+                    // The first picture of an open, which may come before the open returns.
+                    if (player_ && !frameShown_ && frame.isValid() && player_->source().isValid()) {
+                        frameShown_ = true;
+                        emit FrameShown();
+                    }
+                });
+    }
+    if (video_)
+        player_->setVideoSink(video_->sink());
+}
+
+bool TMediaPlayer::eventFilter(QObject* watched, QEvent* event)
+{
+    // The media layer starts up when the player's window is first shown, not with the
+    // program, and not in the middle of an open.
+    if (watched == window() && event->type() == QEvent::Show && !player_)
+        QTimer::singleShot(0, this, &TMediaPlayer::ensureDevice);
+    return QWidget::eventFilter(watched, event);
+}
+
+QString TMediaPlayer::openFailure(bool reported) const
+{
+    const QFileInfo file(localPath(fileName_));
+    QString reason;
+    if (!file.exists())
+        reason = QStringLiteral("файл не найден");
+    else if (!file.isReadable())
+        reason = QStringLiteral("нет доступа к файлу");
+    else if (file.size() == 0)
+        reason = QStringLiteral("файл пуст");
+    else if (!looksLikeMedia(file))
+        reason = QStringLiteral("это не видеофайл");
+    else if (!reported)
+        return QStringLiteral("Unknown error code");
+    else if (player_->errorString().contains(QLatin1String("missing a plug-in")))
+        reason = QStringLiteral("для формата этого файла не установлен декодер");
+    else if (player_->error() == QMediaPlayer::FormatError)
+        reason = QStringLiteral("это не видеофайл или его формат не поддерживается");
+    else if (player_->error() == QMediaPlayer::ResourceError)
+        reason = QStringLiteral("файл повреждён или не читается");
+    else if (player_->error() == QMediaPlayer::AccessDeniedError)
+        reason = QStringLiteral("нет доступа к файлу");
+    else
+        return QStringLiteral("Unknown error code");
+    return QStringLiteral("Не удалось открыть видеофайл «%1»: %2.").arg(fileName_, reason);
+}
+
+void TMediaPlayer::fail(const QString& message)
+{
+    // A device that failed cannot load another file: the next open starts a new one.
+    ReleaseDevice();
+    throw EMCIDeviceError(message);
+}
+
+void TMediaPlayer::ReleaseDevice()
+{
+    Close();
+    if (player_)
+        player_->setVideoSink(nullptr);
+    player_.reset();
+    audio_.reset();
+}
+
+void TMediaPlayer::Open()
+{
+    if (open_)
+        Close();
+    ensureDevice();
+    // The picture is attached before the file is read, so the first picture reaches the
+    // display as soon as the device has one.
+    if (video_) {
+        video_->setGeometry(display_->rect());
+        video_->show();
+    }
+
+    // Opening waits for the device's answer, as the handlers expect.
+    QEventLoop wait;
+    bool answered = false;
+    // The device reports each open's errors afresh; an earlier failure's error stays on it.
+    bool failed = false;
+    auto settle = [&] {
+        answered = true;
+        wait.quit();
+    };
+    connect(player_.get(), &QMediaPlayer::mediaStatusChanged, &wait,
+            [&](QMediaPlayer::MediaStatus s) {
+                if (s == QMediaPlayer::LoadedMedia || s == QMediaPlayer::InvalidMedia ||
+                    s == QMediaPlayer::BufferedMedia)
+                    settle();
+            });
+    connect(player_.get(), &QMediaPlayer::errorOccurred, &wait, [&] {
+        failed = true;
+        settle();
+    });
+    QTimer::singleShot(OpenTimeoutMs, &wait, &QEventLoop::quit);
+    player_->setSource(QUrl::fromLocalFile(localPath(fileName_)));
+    // Ready at the first picture, without playing: the device prerolls while it loads.
+    player_->pause();
+    if (!answered && player_->mediaStatus() != QMediaPlayer::LoadedMedia)
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
+    if (failed || player_->mediaStatus() == QMediaPlayer::InvalidMedia ||
+        player_->mediaStatus() == QMediaPlayer::NoMedia ||
+        player_->mediaStatus() == QMediaPlayer::LoadingMedia)
+        fail(openFailure(failed));
+
+    // What the device can do: files play; a picture can be stepped; nothing records or
+    // has a door.
+    open_ = true;
+    hasPicture_ = player_->hasVideo();
+    if (video_ && !hasPicture_)
+        video_->hide();
+    stoppedByPause_ = false;
+    active_.fill(false);
+    setActive({{B::btNext, true},
+               {B::btPrev, true},
+               {B::btStep, hasPicture_},
+               {B::btBack, hasPicture_},
+               {B::btPlay, true}});
+}
+
+QRect TMediaPlayer::DisplayRect() const
+{
+    return displayRect_;
+}
+
+void TMediaPlayer::setDisplayRect(const QRect& rect)
+{
+    if (!open_ || !hasPicture_)
+        return;
+    displayRect_ = rect;
+    displayRectSet_ = true;
+    applyDisplayRect();
+}
+
+void TMediaPlayer::applyDisplayRect()
+{
+    if (!video_ || !displayRectSet_)
+        return;
+    QRect r = displayRect_;
+    if (r.right() + 1 == 0 && r.bottom() + 1 == 0) // right and bottom 0: the picture's size
+        r.setSize(video_->sink()->videoSize());
+    video_->setGeometry(r);
+}
+
+void TMediaPlayer::Click(TMPBtnType button)
+{
+    if (active_[index(button)])
+        perform(button);
+}
+
+void TMediaPlayer::perform(TMPBtnType button)
+{
+    const qint64 length = player_->duration();
+    const bool atEnd = player_->mediaStatus() == QMediaPlayer::EndOfMedia ||
+                       (length > 0 && player_->position() >= length);
+    const qint64 stepSize = std::max<qint64>(length / 10, 1);
+    switch (button) {
+    case B::btPlay:
+        if (atEnd)
+            player_->setPosition(0);
+        stoppedByPause_ = false;
+        player_->play();
+        setActive(
+            {{B::btPlay, false}, {B::btRecord, false}, {B::btPause, true}, {B::btStop, true}});
+        return;
+    case B::btPause:
+        if (player_->playbackState() == QMediaPlayer::PlayingState) {
+            player_->pause();
+            stoppedByPause_ = true;
+        } else if (stoppedByPause_) {
+            player_->play();
+            stoppedByPause_ = false;
+        }
+        setActive({{B::btPlay, true}});
+        return;
+    case B::btStop:
+        break;
+    case B::btNext:
+        player_->setPosition(length);
+        break;
+    case B::btPrev:
+        player_->setPosition(0);
+        break;
+    case B::btStep:
+        if (hasPicture_)
+            player_->setPosition(std::min((atEnd ? 0 : player_->position()) + stepSize, length));
+        break;
+    case B::btBack:
+        if (hasPicture_)
+            player_->setPosition(std::max<qint64>(player_->position() - stepSize, 0));
+        break;
+    case B::btRecord:
+    case B::btEject:
+        // No file device records or has a door: these buttons never become active.
+        return;
+    }
+    player_->pause();
+    stoppedByPause_ = false;
+    setStoppedSet();
+}
+
+void TMediaPlayer::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const QColor face = clBtnFace.resolve();
+    const QColor light = clBtnHighlight.resolve();
+    const QColor shadow = clBtnShadow.resolve();
+    const QColor dark = QColor(0, 0, 0);
+    for (int i = 0; i < ButtonCount; ++i) {
+        const QRect r(i * (ButtonWidth - 1), 0, ButtonWidth, height());
+        const bool down = i == pressed_;
+        p.fillRect(r, face);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(dark);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        p.setPen(down ? shadow : light);
+        p.drawLine(r.left() + 1, r.top() + 1, r.right() - 1, r.top() + 1);
+        p.drawLine(r.left() + 1, r.top() + 1, r.left() + 1, r.bottom() - 1);
+        p.setPen(down ? light : shadow);
+        p.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
+        p.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
+
+        const auto button = TMPBtnType(i);
+        const int side = 15;
+        const QRectF box(r.center().x() - side / 2.0 + (down ? 1 : 0),
+                         r.center().y() - side / 2.0 + (down ? 1 : 0), side, side);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(Qt::NoPen);
+        if (active_[i]) {
+            p.setBrush(activeColour(button));
+            drawGlyph(p, button, box);
+        } else {
+            // Inactive: the classic embossed grey.
+            p.setBrush(light);
+            drawGlyph(p, button, box.translated(1, 1));
+            p.setBrush(shadow);
+            drawGlyph(p, button, box);
+        }
+        p.setRenderHint(QPainter::Antialiasing, false);
+        if (hasFocus() && i == focused_) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = r.adjusted(4, 4, -4, -4);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+        }
+    }
+}
+
+void TMediaPlayer::mousePressEvent(QMouseEvent* e)
+{
+    const int i = buttonAt(int(e->position().x()));
+    if (e->button() == Qt::LeftButton && i >= 0 && active_[i]) {
+        pressed_ = i;
+        update();
+    }
+    e->accept();
+}
+
+void TMediaPlayer::mouseReleaseEvent(QMouseEvent* e)
+{
+    const int i = pressed_;
+    pressed_ = -1;
+    update();
+    if (i >= 0 && i == buttonAt(int(e->position().x())) && rect().contains(e->position().toPoint()))
+        Click(TMPBtnType(i));
+}
+
+void TMediaPlayer::keyPressEvent(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Left:
+        focused_ = std::max(focused_ - 1, 0);
+        update();
+        return;
+    case Qt::Key_Right:
+        focused_ = std::min(focused_ + 1, ButtonCount - 1);
+        update();
+        return;
+    case Qt::Key_Space:
+        if (!open_)
+            throw EMCIDeviceError(QStringLiteral("No MCI device open"));
+        Click(TMPBtnType(focused_));
+        return;
+    default:
+        QWidget::keyPressEvent(e);
+    }
+}

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "Controls.h"
+#include "Errors.h"
+
+#include <QPointer>
+#include <QRect>
+#include <QVideoFrame>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QAudioOutput;
+class QMediaPlayer;
+class QVideoSink;
+
+// Where a player draws its picture: a plain child of the display control that paints the
+// latest frame, so that no separate native video window has to be brought up on open.
+class TVideoSurface : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TVideoSurface(QWidget* parent);
+    QVideoSink* sink() const { return sink_; }
+    // The latest picture, as drawn.
+    QImage image() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QVideoSink* sink_;
+    QVideoFrame frame_;
+};
+
+// The error a media device raises; the application's error box shows it.
+class EMCIDeviceError : public Exception
+{
+public:
+    using Exception::Exception;
+};
+
+enum class TMPBtnType
+{
+    btPlay,
+    btPause,
+    btStop,
+    btNext,
+    btPrev,
+    btStep,
+    btBack,
+    btRecord,
+    btEject
+};
+enum class TMPModes
+{
+    mpNotReady,
+    mpStopped,
+    mpPlaying,
+    mpRecording,
+    mpSeeking,
+    mpPaused,
+    mpOpen
+};
+
+// The media player: a bar of nine buttons driving one media device opened on a file, whose
+// picture is drawn into its display control.
+class TMediaPlayer : public QWidget, public TControl
+{
+    Q_OBJECT
+public:
+    static constexpr int ButtonCount = 9;
+    static constexpr int ButtonWidth = 39;
+
+    explicit TMediaPlayer(QWidget* parent);
+    ~TMediaPlayer() override;
+    QObject* object() override { return this; }
+
+    QString FileName() const { return fileName_; }
+    void setFileName(const QString& name) { fileName_ = name; }
+    QWidget* Display() const { return display_; }
+    void setDisplay(QWidget* display) { display_ = display; }
+    // Where the picture is drawn in the display; ignored while closed or without a picture.
+    // Right and bottom both 0 mean the picture's own size at the given corner.
+    QRect DisplayRect() const;
+    void setDisplayRect(const QRect& rect);
+
+    // Closes the device if open, then opens FileName and waits for the result.
+    void Open();
+    void Close();
+    // Closes and lets go of the media device; the program's end does this for every player.
+    void ReleaseDevice();
+
+    bool isOpen() const { return open_; }
+    TMPModes Mode() const;
+    bool ButtonEnabled(TMPBtnType button) const { return active_[index(button)]; }
+    // The button under x in the bar's coordinates, or -1 between none.
+    static int buttonAt(int x);
+    // A press of a button, as a click does: an inactive one does nothing.
+    void Click(TMPBtnType button);
+    qint64 Position() const;
+    qint64 Length() const;
+    QMediaPlayer* device() const { return player_.get(); }
+    TVideoSurface* surface() const { return video_; }
+
+    // How long an open may take before it counts as failed.
+    static constexpr int OpenTimeoutMs = 15000;
+
+signals:
+    void Notify();     // the mode or the active buttons changed
+    void FrameShown(); // the first picture after an open reached the display
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    static constexpr int index(TMPBtnType b) { return int(b); }
+    void ensureDevice();
+    void perform(TMPBtnType button);
+    void setActive(std::initializer_list<std::pair<TMPBtnType, bool>> changes);
+    void setStoppedSet();
+    [[noreturn]] void fail(const QString& reason);
+    QString openFailure(bool reported) const;
+    void applyDisplayRect();
+
+    QString fileName_;
+    QPointer<QWidget> display_;
+    QRect displayRect_;
+    bool displayRectSet_ = false;
+    std::unique_ptr<QMediaPlayer> player_;
+    std::unique_ptr<QAudioOutput> audio_;
+    QPointer<TVideoSurface> video_;
+    bool open_ = false;
+    bool hasPicture_ = false;
+    bool frameShown_ = false;
+    bool stoppedByPause_ = false; // paused by the pause button, so pause resumes
+    std::array<bool, ButtonCount> active_{};
+    int focused_ = 0;
+    int pressed_ = -1;
+};
