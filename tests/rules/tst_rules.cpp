@@ -179,6 +179,42 @@ private slots:
         Form9->Hide();
     }
 
+    void selfCheckGivesItsVerdict_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::newRow("pedestrians: general rules") << "Form11";
+        QTest::newRow("drivers: speed") << "Form17";
+    }
+    void selfCheckGivesItsVerdict()
+    {
+        QFETCH(QString, page);
+        auto* form = static_cast<TTopicPage*>(formNamed(page));
+        QSignalSpy loaded(form->WebBrowser1, &TWebBrowser::DocumentComplete);
+        form->Show();
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, kLoadTimeout);
+        // Choose a wrong answer, then the right one, in the first question.
+        const QString choose = QStringLiteral(
+            "(function(right){var q=document.querySelector('.selfcheck .q');"
+            " var answer=+q.dataset.answer; var buttons=q.querySelectorAll('.choices button');"
+            " buttons[right ? answer : (answer + 1) % buttons.length].click();"
+            " return q.querySelector('.verdict').textContent + '|' +"
+            " q.querySelector('.explain').textContent;})");
+        for (bool right : {false, true}) {
+            const QString call =
+                choose + (right ? QStringLiteral("(true)") : QStringLiteral("(false)"));
+            const QStringList got =
+                evaluate(form->WebBrowser1, call).toString().split(QLatin1Char('|'));
+            QCOMPARE(got.size(), 2);
+            QVERIFY2(
+                got[0].startsWith(right ? QStringLiteral("Верно!") : QStringLiteral("Неверно.")),
+                qPrintable(got[0]));
+            // The verdict carries the one-line explanation, which names its rule.
+            QVERIFY2(got[0].contains(got[1].trimmed().left(20)), qPrintable(got[0]));
+            QVERIFY(got[1].contains(QStringLiteral("ПДД")));
+        }
+        form->Hide();
+    }
+
     void viewerHoldsTheFocus()
     {
         Form12->Show();
