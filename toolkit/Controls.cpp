@@ -166,7 +166,7 @@ const QPixmap& TImage::Picture()
     if (!source_.isEmpty() && scaled_.size() != size()) {
         // Hidden windows pay nothing at start-up, and a large photograph never sits in
         // memory at full size.
-        QImageReader reader(source_);
+        QImageReader reader(source_, AssetFormat(source_));
         reader.setScaledSize(size());
         reader.setQuality(100);
         scaled_ = QPixmap::fromImage(reader.read());

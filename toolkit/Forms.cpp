@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
@@ -21,6 +22,22 @@
 TApplication* Application = nullptr;
 
 namespace {
+// The classic look. The overflow arrows of menu bars are never needed here; leaving them
+// out keeps the first menu bar from loading every image-format plug-in at start-up.
+class ClassicStyle : public QProxyStyle
+{
+public:
+    ClassicStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {}
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                       const QWidget* widget) const override
+    {
+        if (icon == SP_ToolBarHorizontalExtensionButton ||
+            icon == SP_ToolBarVerticalExtensionButton)
+            return {};
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+};
+
 TApplication::ErrorBox& errorBox()
 {
     static TApplication::ErrorBox box;
@@ -52,10 +69,9 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(prepare(argc),
 {
     Application = this;
     // The classic unthemed look, with its own palette rather than the desktop theme's.
-    if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
-        setStyle(classic);
-        setPalette(classic->standardPalette());
-    }
+    auto* classic = new ClassicStyle;
+    setStyle(classic);
+    setPalette(classic->standardPalette());
     InstallFonts();
     setFont(TFont{}.toQFont());
     // Only the main form's closing ends the program.

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QBitmap>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
@@ -53,6 +54,11 @@ void RequireAsset(const QString& resourcePath)
         qFatal("picture %s is missing from the compiled-in assets", qPrintable(resourcePath));
 }
 
+QByteArray AssetFormat(const QString& resourcePath)
+{
+    return QFileInfo(resourcePath).suffix().toLatin1();
+}
+
 namespace {
 QPixmap transparentCell(const QImage& strip, int index, int cellWidth)
 {
@@ -70,7 +76,7 @@ TGlyph LoadGlyph(const QString& resourcePath)
     auto it = cache.find(resourcePath);
     if (it == cache.end()) {
         RequireAsset(resourcePath);
-        const QImage strip(resourcePath);
+        const QImage strip(resourcePath, AssetFormat(resourcePath).constData());
         const int side = strip.height();
         const int cells = side > 0 && strip.width() % side == 0 ? strip.width() / side : 1;
         const int cellWidth = strip.width() / cells;

@@ -82,6 +82,10 @@ void InstallFonts();
 // Stops the program when a compiled-in asset is missing: a wrong definition, not bad input.
 void RequireAsset(const QString& resourcePath);
 
+// The image format an asset's name gives. Naming it spares the image reader from trying
+// every installed format plug-in on the data first, which costs start-up dearly.
+QByteArray AssetFormat(const QString& resourcePath);
+
 // A button glyph: the colour of its lower left pixel is transparent. A strip of square
 // cells holds the normal glyph first and the disabled one second; a single cell serves both.
 struct TGlyph
