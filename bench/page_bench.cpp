@@ -1,0 +1,144 @@
+// Topic page: click -> page loaded, first and again, and the process tree's memory after
+// every page was opened once; against a bare program with one Qt WebEngine view.
+//   page_bench program | bare       prints: first_ms again_ms tree_MiB
+// The runner alternates the two (bench/run_pages.sh).
+#include "app/Startup.h"
+#include "windows/main/Unit1.h"
+#include "windows/rules/TopicPages.h"
+#include "windows/rules/Unit3.h"
+#include "windows/rules/Unit7.h"
+#include "windows/rules/Unit9.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMap>
+#include <QTimer>
+#include <QWebEngineView>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+
+namespace {
+// Resident memory of this process and all its descendants, in MiB.
+double treeMiB()
+{
+    QMap<int, int> parent;
+    QMap<int, long> rss;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const int pid = entry.toInt(&number);
+        if (!number)
+            continue;
+        QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("PPid:"))
+                parent[pid] = line.mid(5).trimmed().toInt();
+            else if (line.startsWith("VmRSS:"))
+                rss[pid] = line.mid(6).trimmed().split(' ').first().toLong();
+        }
+    }
+    const int self = int(QCoreApplication::applicationPid());
+    long total = 0;
+    for (auto it = rss.cbegin(); it != rss.cend(); ++it)
+        for (int p = it.key(); p > 1; p = parent.value(p))
+            if (p == self) {
+                total += it.value();
+                break;
+            }
+    return total / 1024.0;
+}
+
+// Shows a page from its menu and calls `then` with the milliseconds to its load.
+void openTimed(TTopicPage* page, const std::function<void()>& click,
+               const std::function<void(double)>& then)
+{
+    auto* clock = new QElapsedTimer;
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(page->WebBrowser1, &TWebBrowser::DocumentComplete, page,
+                                   [clock, connection, then](bool) {
+                                       QObject::disconnect(*connection);
+                                       const double ms = clock->nsecsElapsed() / 1e6;
+                                       delete clock;
+                                       then(ms);
+                                   });
+    clock->start();
+    click();
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2)
+        return 2;
+    const bool program = std::strcmp(argv[1], "program") == 0;
+    TApplication app(argc, argv);
+    QTimer::singleShot(60000, &app, [] { QCoreApplication::exit(1); });
+    double first = 0, again = 0;
+
+    if (!program) {
+        QWebEngineView view;
+        view.resize(906, 366);
+        view.show();
+        const QUrl url = QUrl::fromLocalFile(QCoreApplication::applicationDirPath() +
+                                             QStringLiteral("/1/1.htm"));
+        QElapsedTimer clock;
+        int loads = 0;
+        QObject::connect(&view, &QWebEngineView::loadFinished, &app, [&](bool) {
+            const double ms = clock.nsecsElapsed() / 1e6;
+            if (++loads == 1) {
+                first = ms;
+                clock.start();
+                view.load(url);
+                return;
+            }
+            again = ms;
+            std::printf("%.1f %.1f %.1f\n", first, again, treeMiB());
+            QCoreApplication::exit(0);
+        });
+        QTimer::singleShot(300, &app, [&] {
+            clock.start();
+            view.load(url);
+        });
+        return app.exec();
+    }
+
+    CreateForms();
+    Form1->Show();
+    TTopicPage* pages[] = {Form10, Form11, Form12, Form13, Form14,
+                           Form16, Form17, Form18, Form19, Form20};
+    // After the timed page: every other page once, then the road signs, then the memory.
+    std::function<void(int)> openRest = [&](int i) {
+        if (i == 10) {
+            QObject::connect(Form7->WebBrowser1, &TWebBrowser::DocumentComplete, &app, [&] {
+                std::printf("%.1f %.1f %.1f\n", first, again, treeMiB());
+                QCoreApplication::exit(0);
+            });
+            Form7->Show();
+            return;
+        }
+        openTimed(
+            pages[i], [p = pages[i]] { p->Show(); }, [&, i](double) { openRest(i + 1); });
+    };
+    QTimer::singleShot(300, &app, [&] {
+        Form9->Show();
+        openTimed(
+            Form11, [] { Form9->BitBtn5->click(); },
+            [&](double ms) {
+                first = ms;
+                Form11->Image1Click();
+                openTimed(
+                    Form11, [] { Form9->BitBtn5->click(); },
+                    [&](double ms2) {
+                        again = ms2;
+                        Form11->Image1Click();
+                        Form9->Hide();
+                        openRest(0);
+                    });
+            });
+    });
+    return app.exec();
+}
