@@ -186,8 +186,8 @@ void TImage::mousePressEvent(QMouseEvent* e)
 
 void TImage::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onClick_)
-        onClick_();
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        Click();
 }
 
 // --- TButtonControl
@@ -205,7 +205,6 @@ TButtonControl::TButtonControl(QWidget* parent) : QPushButton(parent)
 void TButtonControl::setCaption(const QString& text)
 {
     caption_ = text;
-    setAccessibleName(text.trimmed());
     update();
 }
 
@@ -496,6 +495,7 @@ void TRadioGroup::setItems(const QStringList& items)
     buttons_.clear();
     for (const QString& item : items) {
         auto* b = new QRadioButton(item, this);
+        b->setAccessibleName(item.trimmed());
         connect(b, &QRadioButton::toggled, this, &TRadioGroup::updateTabStops);
         buttons_.push_back(b);
     }

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
@@ -65,6 +66,9 @@ public:
     TColor Color() const override;
     void setColor(TColor color) override;
     void setWordWrap(bool wrap);
+    // The control this label names, for screen readers.
+    QWidget* FocusControl() const { return focusControl_; }
+    void setFocusControl(QWidget* control) { focusControl_ = control; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -72,6 +76,8 @@ protected:
 
 private:
     void adjustBounds();
+
+    QPointer<QWidget> focusControl_;
 
     QString caption_;
     TFont font_;
@@ -88,6 +94,12 @@ public:
     QObject* object() override { return this; }
     void setPicture(const QString& resourcePath) override;
     void setOnClick(TNotifyEvent handler) override { onClick_ = std::move(handler); }
+    bool Clickable() const { return bool(onClick_); }
+    void Click()
+    {
+        if (onClick_)
+            onClick_();
+    }
     // The picture as drawn: decoded once, straight to the control's size, when first needed.
     const QPixmap& Picture();
 

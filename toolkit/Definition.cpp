@@ -70,6 +70,32 @@ void applyProperties(TForm* form, TControl* control, const ControlDef& c)
         control->setOnMouseMove(c.OnMouseMove.boundTo(form));
 }
 
+// What a screen reader calls a control: its caption without the padding spaces, unless
+// the definition names it.
+void nameControl(TControl* control, const ControlDef& c)
+{
+    auto* widget = qobject_cast<QWidget*>(control->object());
+    if (!widget)
+        return;
+    if (c.accessibleName)
+        widget->setAccessibleName(text(c.accessibleName));
+    else if (c.caption && !dynamic_cast<TEdit*>(control)) // an edit box's caption is its text
+        widget->setAccessibleName(text(c.caption).trimmed());
+}
+
+// A label names the control it stands for, unless that one has a name of its own.
+void bindLabel(const FormDef& def, const ControlDef& c, const QHash<QString, TControl*>& byName)
+{
+    auto* label = dynamic_cast<TLabel*>(byName.value(QString::fromLatin1(c.name)));
+    TControl* target = byName.value(QString::fromLatin1(c.focusControl));
+    QWidget* widget = target ? qobject_cast<QWidget*>(target->object()) : nullptr;
+    if (!label || !widget)
+        qFatal("%s: %s cannot name %s", def.name, c.name, c.focusControl);
+    label->setFocusControl(widget);
+    if (widget->accessibleName().isEmpty())
+        widget->setAccessibleName(label->Caption().trimmed());
+}
+
 // The focus chain: each parent's controls in their tab order, a container's own
 // controls right after it.
 void chainTabOrder(QWidget* parent, const std::vector<Placed>& placed, QWidget*& last)
@@ -96,6 +122,8 @@ void Build(TForm* form, const FormDef& def)
 {
     form->setObjectName(QString::fromLatin1(def.name));
     form->setWindowTitle(text(def.caption));
+    form->setAccessibleName(def.accessibleName ? text(def.accessibleName)
+                                               : text(def.caption).trimmed());
     form->setBorderStyle(def.borderStyle);
     form->setColor(def.color);
     form->setFormFont(def.font);
@@ -126,6 +154,7 @@ void Build(TForm* form, const FormDef& def)
 
         if (auto* bar = dynamic_cast<TMainMenu*>(control)) {
             form->setMenu(bar);
+            nameControl(control, c);
             continue;
         }
         if (auto* widget = qobject_cast<QWidget*>(control->object())) {
@@ -140,6 +169,7 @@ void Build(TForm* form, const FormDef& def)
             placed.push_back({widget, parent, c.tabOrder, row});
         }
         applyProperties(form, control, c);
+        nameControl(control, c);
     }
 
     QHash<QString, TMenuItem*> items;
@@ -165,6 +195,8 @@ void Build(TForm* form, const FormDef& def)
     }
 
     for (const ControlDef& c : def.controls) {
+        if (c.focusControl)
+            bindLabel(def, c, byName);
         if (!c.display)
             continue;
         auto* player = dynamic_cast<TMediaPlayer*>(byName.value(QString::fromLatin1(c.name)));

@@ -72,6 +72,10 @@ struct ControlDef
     int scrollTop = 0;             // scroll box: the content's position as the definition gives it
     int interval = 0;              // timer
     const char* display = nullptr; // media player: the control its picture is drawn in
+    // What a screen reader calls the control where its caption is not enough; by default
+    // the caption without its padding spaces.
+    const char16_t* accessibleName = nullptr;
+    const char* focusControl = nullptr; // label: the control it names
     Handler OnClick = {};
     Handler OnMouseMove = {};
     Handler OnTimer = {};
@@ -101,7 +105,8 @@ struct FormDef
     QSize clientSize;
     TColor color;
     TFont font = {};
-    QSize outerSize = {}; // sizeable windows: the stored outer size
+    QSize outerSize = {};                     // sizeable windows: the stored outer size
+    const char16_t* accessibleName = nullptr; // where the caption is empty
     Handler OnCreate = {};
     Handler OnShow = {};
     Handler OnMouseDown = {};

@@ -1,5 +1,6 @@
 #include "Forms.h"
 
+#include "Accessibility.h"
 #include "Controls.h"
 #include "Layout.h"
 #include "MediaPlayer.h"
@@ -62,6 +63,10 @@ int& TApplication::prepare(int& argc)
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     if (!flags.contains("--process-per-site"))
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --process-per-site").trimmed());
+    // Screen readers on Linux reach the pages' content only with this; the engine builds
+    // its tree of a page only while one is running.
+    if (!qEnvironmentVariableIsSet("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY"))
+        qputenv("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1");
     return argc;
 }
 
@@ -73,6 +78,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(prepare(argc),
     setStyle(classic);
     setPalette(classic->standardPalette());
     InstallFonts();
+    InstallAccessibility();
     setFont(TFont{}.toQFont());
     // Only the main form's closing ends the program.
     setQuitOnLastWindowClosed(false);

@@ -116,6 +116,7 @@ QColor activeColour(TMPBtnType button)
 TVideoSurface::TVideoSurface(QWidget* parent) : QWidget(parent), sink_(new QVideoSink(this))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(QString::fromUtf16(u"Видео"));
     connect(sink_, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
         frame_ = frame;
         update();
@@ -159,6 +160,11 @@ int TMediaPlayer::buttonAt(int x)
     if (x < 0 || x >= (ButtonCount - 1) * (ButtonWidth - 1) + ButtonWidth)
         return -1;
     return std::min(x / (ButtonWidth - 1), ButtonCount - 1);
+}
+
+QRect TMediaPlayer::ButtonRect(int button, int height)
+{
+    return {button * (ButtonWidth - 1), 0, ButtonWidth, height};
 }
 
 TMPModes TMediaPlayer::Mode() const
@@ -454,7 +460,7 @@ void TMediaPlayer::paintEvent(QPaintEvent*)
     const QColor shadow = clBtnShadow.resolve();
     const QColor dark = QColor(0, 0, 0);
     for (int i = 0; i < ButtonCount; ++i) {
-        const QRect r(i * (ButtonWidth - 1), 0, ButtonWidth, height());
+        const QRect r = ButtonRect(i);
         const bool down = i == pressed_;
         p.fillRect(r, face);
         p.setBrush(Qt::NoBrush);
@@ -518,10 +524,12 @@ void TMediaPlayer::keyPressEvent(QKeyEvent* e)
     case Qt::Key_Left:
         focused_ = std::max(focused_ - 1, 0);
         update();
+        emit ButtonFocused();
         return;
     case Qt::Key_Right:
         focused_ = std::min(focused_ + 1, ButtonCount - 1);
         update();
+        emit ButtonFocused();
         return;
     case Qt::Key_Space:
         if (!open_)

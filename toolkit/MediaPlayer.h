@@ -97,6 +97,10 @@ public:
     bool ButtonEnabled(TMPBtnType button) const { return active_[index(button)]; }
     // The button under x in the bar's coordinates, or -1 between none.
     static int buttonAt(int x);
+    static QRect ButtonRect(int button, int height);
+    QRect ButtonRect(int button) const { return ButtonRect(button, height()); }
+    // The button the arrow keys have reached; Space presses it.
+    int FocusedButton() const { return focused_; }
     // A press of a button, as a click does: an inactive one does nothing.
     void Click(TMPBtnType button);
     qint64 Position() const;
@@ -108,8 +112,9 @@ public:
     static constexpr int OpenTimeoutMs = 15000;
 
 signals:
-    void Notify();     // the mode or the active buttons changed
-    void FrameShown(); // the first picture after an open reached the display
+    void Notify();        // the mode or the active buttons changed
+    void FrameShown();    // the first picture after an open reached the display
+    void ButtonFocused(); // the arrow keys moved to another button
 
 protected:
     void paintEvent(QPaintEvent*) override;

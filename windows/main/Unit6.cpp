@@ -37,7 +37,8 @@ const FormDef& definition()
                 {.name = "Image1",
                  .member = &TForm6::Image1,
                  .bounds = {24, 40, 241, 241},
-                 .picture = ":/assets/author/portrait.jpg"},
+                 .picture = ":/assets/author/portrait.jpg",
+                 .accessibleName = u"Портрет автора"},
                 credit("Label1", &TForm6::Label1, {288, 40, 153, 19}, u"Студент группы 207к",
                        kTextFont),
                 credit("Label3", &TForm6::Label3, {280, 64, 169, 57},
@@ -52,6 +53,7 @@ const FormDef& definition()
                  .member = &TForm6::Image2,
                  .bounds = {432, 251, 41, 38},
                  .picture = ":/assets/shared/back_dark.jpg",
+                 .accessibleName = u"Назад",
                  .OnClick = &TForm6::Image2Click},
             },
     };

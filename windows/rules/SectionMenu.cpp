@@ -23,5 +23,6 @@ ControlDef BackButton(Member member, QRect bounds, std::optional<TFont> font, Ha
             .picture = ":/assets/shared/circular_arrows.bmp",
             .tabOrder = 5,
             .cancel = true,
+            .accessibleName = u"Назад",
             .OnClick = std::move(onClick)};
 }

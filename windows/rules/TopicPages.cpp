@@ -166,6 +166,7 @@ void TTopicPage::build(Member title, Member back, Handler backClick)
         .clientSize = r.client,
         .color = r.color,
         .outerSize = r.outer,
+        .accessibleName = r.title,
         .OnShow = &TTopicPage::FormShow,
         .controls =
             {
@@ -175,7 +176,8 @@ void TTopicPage::build(Member title, Member back, Handler backClick)
                  // Only the first and third pedestrian pages carry this stray caption.
                  .caption = (row_ == 0 || row_ == 2) ? u"a" : u"",
                  .color = clBackground,
-                 .align = TAlign::alTop},
+                 .align = TAlign::alTop,
+                 .accessibleName = u"Заголовок"},
                 {.name = r.titleName,
                  .member = std::move(title),
                  .parent = "Panel1",
@@ -190,12 +192,14 @@ void TTopicPage::build(Member title, Member back, Handler backClick)
                  .bounds = {r.backLeft, 8, 79, 57},
                  .picture = ":/assets/shared/return_arrow.bmp",
                  .topAnchorOnly = true,
+                 .accessibleName = u"Назад",
                  .OnClick = std::move(backClick)},
                 {.name = "WebBrowser1",
                  .member = &TTopicPage::WebBrowser1,
                  .bounds = {0, kHeaderHeight, r.client.width(), r.client.height() - kHeaderHeight},
                  .tabOrder = 0,
-                 .align = TAlign::alClient},
+                 .align = TAlign::alClient,
+                 .accessibleName = r.title},
             },
     };
     Build(this, def);

@@ -23,6 +23,7 @@ const FormDef& definition()
                  .member = &TForm7::Image1,
                  .bounds = {640, 8, 38, 34},
                  .picture = ":/assets/shared/back_dark.jpg",
+                 .accessibleName = u"Назад",
                  .OnClick = &TForm7::Image1Click},
                 {.name = "Label1",
                  .member = &TForm7::Label1,
@@ -32,7 +33,8 @@ const FormDef& definition()
                 {.name = "WebBrowser1",
                  .member = &TForm7::WebBrowser1,
                  .bounds = {5, 48, 676, 561},
-                 .tabOrder = 0},
+                 .tabOrder = 0,
+                 .accessibleName = u"Дорожные знаки"},
             },
     };
     return def;

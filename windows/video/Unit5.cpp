@@ -9,29 +9,32 @@ TForm5* Form5 = nullptr;
 namespace {
 constexpr TFont kNumberFont{u"Times New Roman", 19, fsBold, clWindowText};
 
-ControlDef panel(const char* name, TPanel* TForm5::*member, int tabOrder)
+ControlDef panel(const char* name, TPanel* TForm5::*member, int tabOrder,
+                 const char16_t* accessibleName)
 {
     return {.name = name,
             .member = member,
             .bounds = {32, 40, 641, 361},
             .caption = u"",
             .tabOrder = tabOrder,
-            .visible = false};
+            .visible = false,
+            .accessibleName = accessibleName};
 }
 
 ControlDef player(const char* name, TMediaPlayer* TForm5::*member, int tabOrder,
-                  const char* display)
+                  const char* display, const char16_t* accessibleName)
 {
     return {.name = name,
             .member = member,
             .bounds = {192, 400, 343, 33},
             .tabOrder = tabOrder,
             .visible = false,
-            .display = display};
+            .display = display,
+            .accessibleName = accessibleName};
 }
 
 ControlDef number(const char* name, TBitBtn* TForm5::*member, int left, const char16_t* caption,
-                  int tabOrder, Handler onClick)
+                  int tabOrder, const char16_t* accessibleName, Handler onClick)
 {
     return {.name = name,
             .member = member,
@@ -39,6 +42,7 @@ ControlDef number(const char* name, TBitBtn* TForm5::*member, int left, const ch
             .caption = caption,
             .font = kNumberFont,
             .tabOrder = tabOrder,
+            .accessibleName = accessibleName,
             .OnClick = std::move(onClick)};
 }
 
@@ -59,21 +63,28 @@ const FormDef& definition()
                  .member = &TForm5::Image2,
                  .bounds = {536, 400, 41, 33},
                  .picture = ":/assets/shared/blue_cross.bmp",
+                 .accessibleName = u"Назад",
                  .OnClick = &TForm5::Image2Click},
                 {.name = "Label1",
                  .member = &TForm5::Label1,
                  .bounds = {176, 216, 343, 23},
                  .caption = u"ВЫБЕРИТЕ НОМЕР ВИДЕОРОЛИКА",
                  .font = TFont{u"Tahoma", 19, fsBold, clBlue}},
-                panel("Panel1", &TForm5::Panel1, 0),
-                number("BitBtn1", &TForm5::BitBtn1, 72, u"1", 1, &TForm5::BitBtn1Click),
-                number("BitBtn2", &TForm5::BitBtn2, 112, u"2", 2, &TForm5::BitBtn2Click),
-                panel("Panel2", &TForm5::Panel2, 3),
-                player("MediaPlayer1", &TForm5::MediaPlayer1, 4, "Panel1"),
-                player("MediaPlayer2", &TForm5::MediaPlayer2, 5, "Panel2"),
-                player("MediaPlayer3", &TForm5::MediaPlayer3, 6, "Panel3"),
-                panel("Panel3", &TForm5::Panel3, 7),
-                number("BitBtn3", &TForm5::BitBtn3, 152, u"3", 8, &TForm5::BitBtn3Click),
+                panel("Panel1", &TForm5::Panel1, 0, u"Экран видеоролика 1"),
+                number("BitBtn1", &TForm5::BitBtn1, 72, u"1", 1, u"Видеоролик 1",
+                       &TForm5::BitBtn1Click),
+                number("BitBtn2", &TForm5::BitBtn2, 112, u"2", 2, u"Видеоролик 2",
+                       &TForm5::BitBtn2Click),
+                panel("Panel2", &TForm5::Panel2, 3, u"Экран видеоролика 2"),
+                player("MediaPlayer1", &TForm5::MediaPlayer1, 4, "Panel1",
+                       u"Проигрыватель видеоролика 1"),
+                player("MediaPlayer2", &TForm5::MediaPlayer2, 5, "Panel2",
+                       u"Проигрыватель видеоролика 2"),
+                player("MediaPlayer3", &TForm5::MediaPlayer3, 6, "Panel3",
+                       u"Проигрыватель видеоролика 3"),
+                panel("Panel3", &TForm5::Panel3, 7, u"Экран видеоролика 3"),
+                number("BitBtn3", &TForm5::BitBtn3, 152, u"3", 8, u"Видеоролик 3",
+                       &TForm5::BitBtn3Click),
             },
     };
     return def;
