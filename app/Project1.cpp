@@ -1,6 +1,8 @@
 #include "app/Startup.h"
 #include "toolkit/Forms.h"
 
+#include <QIcon>
+
 #include <cstdio>
 
 int main(int argc, char** argv)
@@ -12,6 +14,8 @@ int main(int argc, char** argv)
         return 2;
     }
     TApplication app(argc, argv);
+    // The taskbar's and the window switcher's picture of every window.
+    app.setWindowIcon(QIcon(QStringLiteral(":/assets/icon/project1-48.png")));
     CreateForms();
     return app.Run();
 }

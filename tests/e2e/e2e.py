@@ -197,6 +197,29 @@ def _on_alarm(_signum, _frame):
 
 ENV = dict(os.environ)
 VERBOSE = False
+CWD = None  # the program's working directory; none: its own folder
+LOADED = set()  # files mapped by the program's processes, sampled as each run stops
+
+
+def mapped_files(pgid):
+    """The files that the processes of a process group have mapped (libraries, plug-ins)."""
+    files = set()
+    for pid in os.listdir("/proc"):
+        if not pid.isdigit():
+            continue
+        try:
+            with open(f"/proc/{pid}/stat") as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+            if int(fields[2]) != pgid:
+                continue
+            with open(f"/proc/{pid}/maps") as f:
+                for line in f:
+                    parts = line.split(None, 5)
+                    if len(parts) == 6 and parts[5].startswith("/"):
+                        files.add(parts[5].strip())
+        except (OSError, IndexError, ValueError):
+            continue
+    return files
 
 
 def run(cmd, timeout=STEP, check=False):
@@ -421,9 +444,9 @@ class App:
         self.err = os.path.join(tmp, f"run{App.count}.err")
         env = dict(ENV, QT_QPA_PLATFORM="xcb", QTWEBENGINE_CHROMIUM_FLAGS="--disable-gpu")
         with open(self.out, "wb") as out, open(self.err, "wb") as err:
-            self.proc = spawn([os.path.abspath(program)], cwd=os.path.dirname(
-                os.path.abspath(program)), env=env, stdout=out, stderr=err,
-                stdin=subprocess.DEVNULL)
+            self.proc = spawn([os.path.abspath(program)],
+                              cwd=CWD or os.path.dirname(os.path.abspath(program)), env=env,
+                              stdout=out, stderr=err, stdin=subprocess.DEVNULL)
         suite.app_starting = self
         self.placed = set()  # forms whose first placement was checked in this run
         self.failed = False
@@ -445,6 +468,8 @@ class App:
             raise StepFailed(f"the program ended unexpectedly (exit status {self.proc.returncode})")
 
     def stop(self):
+        if self.alive():
+            LOADED.update(mapped_files(self.proc.pid))
         if self.proc in _started:
             _started.remove(self.proc)
         _stop(self.proc)
@@ -1121,11 +1146,14 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--program", required=True, help="path of the built Project1")
     ap.add_argument("--shots", required=True, help="folder for the screenshots of every window")
-    ap.add_argument("--only", help="run only the scenarios whose name contains this text")
+    ap.add_argument("--only", action="append",
+                    help="run only the scenarios whose name contains this text (repeatable)")
+    ap.add_argument("--cwd", help="the program's working directory (default: its own folder)")
+    ap.add_argument("--loaded", help="write the files the program's processes mapped here")
     ap.add_argument("--verbose", action="store_true", help="print every step that passes")
     args = ap.parse_args()
-    global VERBOSE
-    VERBOSE = args.verbose
+    global VERBOSE, CWD
+    VERBOSE, CWD = args.verbose, args.cwd
     if not os.path.isfile(args.program) or not os.access(args.program, os.X_OK):
         print(f"e2e: no program at {args.program}")
         return 1
@@ -1150,7 +1178,7 @@ def main():
             start_display(tmp)
             print(f"e2e: display {ENV['DISPLAY']}, program {args.program}", flush=True)
             for name, fn in SCENARIOS:
-                if args.only and args.only not in name:
+                if args.only and not any(o in name for o in args.only):
                     continue
                 suite.scenario_run(name, lambda fn=fn: fn(suite))
                 suite.close_app()
@@ -1161,6 +1189,9 @@ def main():
             signal.alarm(0)
             suite.close_app()
             stop_all()
+    if args.loaded:
+        with open(args.loaded, "w") as f:
+            f.write("".join(p + "\n" for p in sorted(LOADED)))
     failed = [n for n, st in suite.results if st == "FAIL"]
     counts = {st: sum(1 for _, s in suite.results if s == st) for st in ("PASS", "FAIL", "SKIP")}
     print(f"e2e: {counts['PASS']} passed, {counts['FAIL']} failed, {counts['SKIP']} skipped "
