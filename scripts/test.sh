@@ -9,3 +9,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 start_headless
 cd "$root/build"
 ctest --output-on-failure --timeout 300 -j "$(nproc)"
+
+# The in-process suites again, built with the address and undefined-behaviour sanitisers.
+cmake -S "$root" -B "$root/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DPROJECT1_SANITIZE=ON >/dev/null
+cmake --build "$root/build-sanitize" --parallel
+cd "$root/build-sanitize"
+ctest --output-on-failure --timeout 300 -j "$(nproc)" -L inprocess
