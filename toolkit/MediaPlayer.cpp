@@ -37,6 +37,20 @@ bool looksLikeMedia(const QFileInfo& file)
            type.inherits(QStringLiteral("application/vnd.ms-asf"));
 }
 
+// Whether a file's name says it holds a picture.
+bool namedAsVideo(const QString& path)
+{
+    return QMimeDatabase()
+        .mimeTypeForFile(path, QMimeDatabase::MatchExtension)
+        .name()
+        .startsWith(QLatin1String("video/"));
+}
+
+QString openFailureText(const QString& fileName, const QString& reason)
+{
+    return QStringLiteral("Не удалось открыть видеофайл «%1»: %2.").arg(fileName, reason);
+}
+
 // The glyph of a button, drawn into a square of `s` pixels.
 void drawGlyph(QPainter& p, TMPBtnType button, const QRectF& box)
 {
@@ -294,7 +308,7 @@ QString TMediaPlayer::openFailure(bool reported) const
         reason = QStringLiteral("нет доступа к файлу");
     else
         return QStringLiteral("Unknown error code");
-    return QStringLiteral("Не удалось открыть видеофайл «%1»: %2.").arg(fileName_, reason);
+    return openFailureText(fileName_, reason);
 }
 
 void TMediaPlayer::fail(const QString& message)
@@ -354,6 +368,10 @@ void TMediaPlayer::Open()
         player_->mediaStatus() == QMediaPlayer::NoMedia ||
         player_->mediaStatus() == QMediaPlayer::LoadingMedia)
         fail(openFailure(failed));
+    // A video file whose picture no installed decoder reads would play as sound alone.
+    if (display_ && !player_->hasVideo() && namedAsVideo(localPath(fileName_)))
+        fail(openFailureText(fileName_,
+                             QStringLiteral("для видео в этом файле не установлен декодер")));
 
     // What the device can do: files play; a picture can be stepped; nothing records or
     // has a door.

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMediaPlayer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -197,6 +198,12 @@ private slots:
                                          << "это не видеофайл";
         QTest::newRow("truncated") << "truncated.wmv"
                                    << "повреждён";
+        QTest::newRow("unknown codec") << "codec.wmv"
+                                       << "не установлен декодер";
+        QTest::newRow("video folder is a file") << "file/1.wmv"
+                                                << "файл не найден";
+        QTest::newRow("video folder unreadable") << "locked/1.wmv"
+                                                 << "нет доступа к файлу";
     }
     void badFiles()
     {
@@ -208,6 +215,22 @@ private slots:
         QFile real(lesson);
         QVERIFY(real.open(QIODevice::ReadOnly));
         fixture(QStringLiteral("truncated.wmv"), real.read(3000));
+        // A real lesson whose video stream names a codec nobody decodes.
+        real.seek(0);
+        QByteArray header = real.readAll();
+        header.replace(QByteArray("WMV2"), QByteArray("ZZZ9"));
+        fixture(QStringLiteral("codec.wmv"), header);
+        fixture(QStringLiteral("file"), "not a folder");
+        QDir(fixtures.path()).mkdir(QStringLiteral("locked"));
+        QFile::copy(lesson, fixtures.filePath(QStringLiteral("locked/1.wmv")));
+        QFile::setPermissions(fixtures.filePath(QStringLiteral("locked")), {});
+        const auto unlock = qScopeGuard([&] {
+            QFile::setPermissions(fixtures.filePath(QStringLiteral("locked")),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+        if (name.startsWith(QLatin1String("locked/")) &&
+            QFileInfo(fixtures.filePath(name)).isReadable())
+            QSKIP("permissions do not bind this user (root)");
 
         errorMessages().clear();
         Form5->MediaPlayer2->setFileName(fixtures.filePath(name));

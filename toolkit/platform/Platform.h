@@ -1,13 +1,18 @@
 #pragma once
 
 // What the toolkit does differently per operating system lives behind these calls.
+#include <QStringList>
+
 class QWidget;
 
 namespace platform {
 
+// The font files with the metrics of Tahoma and MS Sans Serif, where the system has them.
+QStringList wineFonts();
+
 // Makes the families the windows name (Tahoma, Times New Roman, MS Sans Serif) resolve to
-// installed fonts with the same metrics.
-void installFontSubstitutes();
+// installed fonts with the same metrics, or to a fallback where those are missing.
+void installFontSubstitutes(const QStringList& fontFiles = wineFonts());
 
 // True when the process runs with administrator rights (root), where the web engine's
 // sandbox cannot start.

@@ -15,20 +15,20 @@
 
 namespace platform {
 
-void installFontSubstitutes()
+QStringList wineFonts()
 {
-    // Wine ships metric clones of Tahoma and MS Sans Serif outside fontconfig's path. Its
-    // Tahoma Bold draws strokes no heavier than the regular face, so bold is synthesised
-    // from the regular one instead.
-    static const char* const wineFonts[] = {
-        "/usr/share/wine/fonts/tahoma.ttf",
-        "/usr/share/wine/fonts/ms_sans_serif.ttf",
-    };
-    for (const char* path : wineFonts) {
-        const QString file = QString::fromLatin1(path);
+    // Wine ships metric clones of Tahoma and MS Sans Serif outside fontconfig's path.
+    return {QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"),
+            QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf")};
+}
+
+void installFontSubstitutes(const QStringList& fontFiles)
+{
+    // Wine's Tahoma Bold draws strokes no heavier than the regular face, so bold is
+    // synthesised from the regular one instead: only the regular files are added.
+    for (const QString& file : fontFiles)
         if (QFile::exists(file))
             QFontDatabase::addApplicationFont(file);
-    }
     QFont::insertSubstitutions(
         QStringLiteral("Times New Roman"),
         {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
@@ -60,9 +60,16 @@ void showEmptyTitle(QWidget* window)
 
 bool displayAvailable()
 {
-    return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ||
-           !qEnvironmentVariableIsEmpty("DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ||
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return true;
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        return false;
+    // A display that is named but does not answer would make Qt abort at start.
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    const bool ok = !xcb_connection_has_error(c);
+    xcb_disconnect(c);
+    return ok;
 }
 
 bool runsAsAdministrator()

@@ -6,10 +6,13 @@
 
 namespace platform {
 
-void installFontSubstitutes()
+QStringList wineFonts()
 {
     // Windows has the fonts themselves.
+    return {};
 }
+
+void installFontSubstitutes(const QStringList&) {}
 
 void showEmptyTitle(QWidget* window)
 {
