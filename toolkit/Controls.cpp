@@ -349,6 +349,10 @@ TSpeedButton::TSpeedButton(QWidget* parent) : QAbstractButton(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (onClick_)
+            onClick_();
+    });
 }
 
 void TSpeedButton::setPicture(const QString& resourcePath)
@@ -359,7 +363,8 @@ void TSpeedButton::setPicture(const QString& resourcePath)
 
 void TSpeedButton::setOnClick(TNotifyEvent handler)
 {
-    connect(this, &QAbstractButton::clicked, this, [h = std::move(handler)] { h(); });
+    // A new handler replaces the old one, as for every other control.
+    onClick_ = std::move(handler);
 }
 
 void TSpeedButton::paintEvent(QPaintEvent*)

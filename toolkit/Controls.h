@@ -211,6 +211,7 @@ protected:
 
 private:
     TGlyph glyph_;
+    TNotifyEvent onClick_;
 };
 
 // A panel with a 1 px raised edge and its caption at the left, vertically centred.

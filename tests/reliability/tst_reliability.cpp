@@ -1,0 +1,264 @@
+#include "../TestMain.h"
+
+#include "app/Startup.h"
+#include "toolkit/MediaPlayer.h"
+#include "toolkit/WebBrowser.h"
+#include "windows/main/Unit1.h"
+#include "windows/main/Unit8.h"
+#include "windows/rules/TopicPages.h"
+#include "windows/video/Unit5.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+namespace {
+constexpr int kLoadTimeout = 60000;
+
+QVariant evaluate(TWebBrowser* browser, const QString& script)
+{
+    QVariant result;
+    bool done = false;
+    browser->runScript(script, [&](const QVariant& v) {
+        result = v;
+        done = true;
+    });
+    if (!QTest::qWaitFor([&] { return done; }, 10000))
+        return QStringLiteral("no answer");
+    return result;
+}
+
+QByteArray page(const QByteArray& body)
+{
+    return "<!DOCTYPE html><html lang=\"ru\"><head><meta charset=\"utf-8\"><title>t</title>"
+           "</head><body>" +
+           body + "</body></html>";
+}
+} // namespace
+
+class TestReliability : public QObject
+{
+    Q_OBJECT
+
+    // Inside the program's folder: the viewer refuses files from anywhere else.
+    QTemporaryDir fixtures{QDir::current().filePath(QStringLiteral("reliability-XXXXXX"))};
+
+    QString fixture(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = fixtures.filePath(name);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        return path;
+    }
+
+    static TTopicPage* topicPage()
+    {
+        return static_cast<TTopicPage*>(formNamed(QStringLiteral("Form12")));
+    }
+
+private slots:
+    void cleanup()
+    {
+        // A failed row leaves nothing open for the next.
+        if (TTopicPage* form = topicPage(); form->isVisible())
+            form->Hide();
+    }
+
+    void initTestCase()
+    {
+        QVERIFY(fixtures.isValid());
+        // No sound server or sound card answers in this process.
+        qputenv("PULSE_SERVER", "unix:/nonexistent/pulse");
+        qputenv("ALSA_CONFIG_PATH", QFile::encodeName(fixture(QStringLiteral("alsa.conf"), {})));
+        CreateForms();
+        Form1->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    }
+
+    void badPagesLeaveTheWindowWorking_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("shown"); // a script whose answer is true for the right picture
+
+        QTest::newRow("content folder missing")
+            << "absent/1/0.htm" << QByteArray() << "document.body.innerText.length > 0";
+        QTest::newRow("empty page")
+            << "empty.htm" << QByteArray() << "document.body.innerText === ''";
+        QByteArray huge = page(QByteArray("<p>Пешеход идёт по тротуару.</p>\n").repeated(1));
+        huge.insert(huge.indexOf("</body>"),
+                    QByteArray("<p>Пешеход идёт по тротуару, держась правой стороны.</p>\n")
+                        .repeated(50 * 1024 * 1024 / 100));
+        QTest::newRow("huge page (50 MB)")
+            << "huge.htm" << huge << "document.body.innerText.indexOf('Пешеход') === 0";
+        // Windows-1251 bytes in a page that says UTF-8: each shows as a replacement mark.
+        QTest::newRow("not UTF-8") << "cp1251.htm" << page("<p>\xcf\xe5\xf8\xe5\xf5\xee\xe4</p>")
+                                   << "document.body.innerText.indexOf('\\ufffd') >= 0";
+        QTest::newRow("picture missing")
+            << "picture.htm" << page("<p>Текст</p><img src=\"gone.svg\" alt=\"Схема перехода\">")
+            << "document.images[0].complete && document.images[0].naturalWidth === 0 && "
+               "document.body.innerText.indexOf('Текст') >= 0";
+    }
+
+    void badPagesLeaveTheWindowWorking()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, shown);
+        const QString path = name.startsWith(QLatin1String("absent/")) ? fixtures.filePath(name)
+                                                                       : fixture(name, bytes);
+        TTopicPage* form = topicPage();
+        form->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QSignalSpy loaded(form->WebBrowser1, &TWebBrowser::DocumentComplete);
+        QVERIFY(loaded.wait(kLoadTimeout)); // its own page first
+
+        // The learner's window keeps answering while the engine reads the file.
+        QElapsedTimer clock;
+        qint64 longestGap = 0;
+        qint64 last = 0;
+        QTimer beat;
+        QObject::connect(&beat, &QTimer::timeout, [&] {
+            longestGap = std::max(longestGap, clock.elapsed() - last);
+            last = clock.elapsed();
+        });
+        clock.start();
+        beat.start(20);
+        form->WebBrowser1->Navigate(path);
+        QVERIFY2(loaded.wait(kLoadTimeout), "the page never finished loading");
+        beat.stop();
+        QVERIFY2(longestGap < 1500,
+                 qPrintable(QStringLiteral("window froze %1 ms").arg(longestGap)));
+        QVERIFY2(evaluate(form->WebBrowser1, shown) == QVariant(true),
+                 qPrintable(evaluate(form->WebBrowser1,
+                                     QStringLiteral("location.href + ' | ' + "
+                                                    "document.body.innerText.slice(0, 200)"))
+                                .toString()));
+        QVERIFY(QFile::exists(path) || name.startsWith(QLatin1String("absent/")));
+        QCOMPARE(QFileInfo(path).size(), qint64(bytes.size())); // the file is left as it was
+
+        // The back picture still leaves; the page opens its own content the next time.
+        auto* back = form->findChild<TImage*>(QStringLiteral("Image1"));
+        QTest::mouseClick(back, Qt::LeftButton);
+        QTRY_VERIFY(form->isHidden());
+        form->Show();
+        QVERIFY(loaded.wait(kLoadTimeout));
+        QCOMPARE(form->WebBrowser1->LocationURL().fileName(), QStringLiteral("2.htm"));
+        form->Hide();
+    }
+
+    void lessonsPlayWithoutASoundDevice()
+    {
+        errorMessages().clear();
+        Form5->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form5));
+        TMediaPlayer* player = Form5->MediaPlayer1;
+        QSignalSpy shown(player, &TMediaPlayer::FrameShown);
+        QTest::mouseClick(Form5->BitBtn1, Qt::LeftButton);
+        QCOMPARE(errorMessages(), QStringList());
+        QVERIFY(player->isOpen());
+        player->Click(TMPBtnType::btPlay);
+        QTRY_VERIFY_WITH_TIMEOUT(player->Position() > 500, 15000);
+        QVERIFY(shown.count() > 0 || shown.wait(5000));
+        player->Click(TMPBtnType::btStop);
+        Form5->Image2Click();
+    }
+
+    void noDisplayAtStartEndsWithAMessage_data()
+    {
+        QTest::addColumn<QString>("display");
+        QTest::newRow("none named") << QString();
+        // A display number with no server behind it.
+        int n = 97;
+        while (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
+            ++n;
+        QTest::newRow("named, not answering") << QStringLiteral(":%1").arg(n);
+    }
+
+    void noDisplayAtStartEndsWithAMessage()
+    {
+        QFETCH(QString, display);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(QString::fromLatin1(name));
+        if (!display.isEmpty())
+            env.insert(QStringLiteral("DISPLAY"), display);
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QDir::current().filePath(QStringLiteral("Project1")), {});
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 2);
+        QVERIFY2(program.readAllStandardError().contains("no display"), "no message on stderr");
+    }
+
+    // The last test: it leaves the windows wherever the clicks took them.
+    void fastInputLeavesEveryWindowReachable()
+    {
+        // Endings are counted, not performed: their own suites check them.
+        int endings = 0;
+        Form8->BitBtn1->setOnClick([&] { ++endings; });
+        Form1->SpeedButton1->setOnClick([&] { ++endings; });
+        errorMessages().clear();
+
+        QRandomGenerator random(20261223);
+        const Qt::Key keys[] = {Qt::Key_Tab,   Qt::Key_Return, Qt::Key_Escape,
+                                Qt::Key_Space, Qt::Key_Left,   Qt::Key_Right,
+                                Qt::Key_Up,    Qt::Key_Down,   Qt::Key_A};
+        for (int i = 0; i < 1000; ++i) {
+            std::vector<TForm*> shown;
+            for (const auto& f : Application->Forms())
+                if (f->isVisible())
+                    shown.push_back(f.get());
+            QVERIFY2(!shown.empty(), qPrintable(QStringLiteral("no window left after %1").arg(i)));
+            TForm* form = shown[random.bounded(int(shown.size()))];
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                // An open menu takes the input, as it does for a learner.
+                QTest::keyClick(popup, random.bounded(2) ? Qt::Key_Escape : Qt::Key_Down);
+            } else if (random.bounded(3) == 0) {
+                QWidget* target = form->focusWidget() ? form->focusWidget() : form;
+                QTest::keyClick(target, keys[random.bounded(int(std::size(keys)))]);
+            } else {
+                const QPoint at(random.bounded(form->width()), random.bounded(form->height()));
+                QWidget* target = form->childAt(at) ? form->childAt(at) : form;
+                const QPoint local = target->mapFrom(form, at);
+                if (random.bounded(4) == 0)
+                    QTest::mouseMove(target, local);
+                else
+                    QTest::mouseClick(target, Qt::LeftButton, {}, local);
+            }
+            QCoreApplication::processEvents();
+        }
+        qInfo() << endings << "endings asked for," << errorMessages().size() << "error boxes";
+        QVERIFY(!Application->Terminated());
+        for (const QString& message : errorMessages())
+            QVERIFY2(message == QLatin1String("No MCI device open"), qPrintable(message));
+
+        // Every window can still be reached and shows.
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        for (const auto& f : Application->Forms()) {
+            f->Show();
+            QVERIFY2(QTest::qWaitForWindowExposed(f.get()), qPrintable(f->objectName()));
+        }
+        // The title still changes colour.
+        QSet<QRgb> colours;
+        QElapsedTimer watch;
+        watch.start();
+        while (watch.elapsed() < 4000 && colours.size() < 2) {
+            colours.insert(Form1->Label1->Font().color.resolve().rgb());
+            QTest::qWait(100);
+        }
+        QVERIFY2(colours.size() >= 2, "the title's colour no longer changes");
+    }
+};
+
+PROJECT1_TEST_MAIN(TestReliability)
+#include "tst_reliability.moc"
