@@ -5,8 +5,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPluginLoader>
+#include <QPointer>
 
 namespace {
 WebEngineModule* engine()
@@ -22,6 +24,7 @@ WebEngineModule* engine()
     }();
     return module;
 }
+
 } // namespace
 
 TWebBrowser::TWebBrowser(QWidget* parent) : QWidget(parent)
@@ -49,17 +52,48 @@ void TWebBrowser::ensureEngine()
 {
     if (view_)
         return;
-    view_ = engine()->createView(this, [this](bool ok) { emit DocumentComplete(ok); });
+    view_ = engine()->createView(this, [this](bool ok) {
+        loaded_ = ok;
+        emit DocumentComplete(ok);
+    });
     view_->setGeometry(rect());
     view_->show();
     setFocusProxy(view_);
     view_->setProperty(WantsAllKeys, true);
 }
 
+QPair<qint64, QDateTime> TWebBrowser::stamp(const QUrl& url)
+{
+    const QFileInfo file(url.toLocalFile());
+    return {file.exists() ? file.size() : -1, file.lastModified()};
+}
+
 void TWebBrowser::Navigate(const QString& location)
 {
     ensureEngine();
-    location_ = LocationToUrl(location);
+    const QUrl url = LocationToUrl(location);
+    const quint64 navigation = ++navigation_;
+    if (loaded_ && url == location_ && url.isLocalFile() && engine()->url(view_) == url &&
+        stamp(url) == loadedStamp_) {
+        QPointer<TWebBrowser> self(this);
+        engine()->restore(view_, [self, navigation](bool restored) {
+            if (!self || self->navigation_ != navigation)
+                return;
+            if (restored)
+                emit self->DocumentComplete(true);
+            else
+                self->load();
+        });
+        return;
+    }
+    location_ = url;
+    load();
+}
+
+void TWebBrowser::load()
+{
+    loaded_ = false;
+    loadedStamp_ = stamp(location_);
     engine()->load(view_, location_);
 }
 

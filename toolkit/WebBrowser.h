@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 
+#include <QDateTime>
 #include <QUrl>
 #include <QWidget>
 
@@ -18,7 +19,9 @@ public:
 
     // The program's own folder, ending with a separator.
     QString Path() const;
-    // Shows a location; the page names' backslashes stand for the path separator.
+    // Shows a location; the page names' backslashes stand for the path separator. The page
+    // already shown, its file unchanged, is brought back to its top instead of loaded again;
+    // DocumentComplete follows either way.
     void Navigate(const QString& location);
     // The browser object's own visibility flag; the embedded view does not follow it.
     bool BrowserVisible() const { return browserVisible_; }
@@ -42,8 +45,16 @@ protected:
 
 private:
     void ensureEngine();
+    void load();
+    // What the file behind a location was like: its size (-1 when missing) and its time.
+    static QPair<qint64, QDateTime> stamp(const QUrl& url);
 
     QWidget* view_ = nullptr;
     QUrl location_;
+    // Whether the view holds location_ loaded without an error, and its file when loaded.
+    bool loaded_ = false;
+    QPair<qint64, QDateTime> loadedStamp_;
+    // Counts the navigations, so that a late answer about an earlier one is dropped.
+    quint64 navigation_ = 0;
     bool browserVisible_ = true;
 };

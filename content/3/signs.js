@@ -67,4 +67,14 @@
     }
   });
   apply();
+
+  // The program shows the page again as it was just after loading, without a reload.
+  window.restorePage = function () {
+    input.value = '';
+    apply();
+    if (document.activeElement && document.activeElement !== document.body) {
+      document.activeElement.blur();
+    }
+    window.getSelection().removeAllRanges();
+  };
 })();

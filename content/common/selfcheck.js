@@ -45,9 +45,34 @@
     });
   }
 
+  // Nothing chosen, no verdict written.
+  function clear(q) {
+    q.querySelectorAll('ul.choices button').forEach(function (b) {
+      b.classList.remove('right', 'wrong');
+      b.setAttribute('aria-pressed', 'false');
+    });
+    const verdict = q.querySelector('.verdict');
+    if (verdict) {
+      verdict.classList.remove('right', 'wrong');
+      verdict.textContent = '';
+    }
+  }
+
   function init() {
     document.documentElement.classList.add('js');
     document.querySelectorAll('section.selfcheck li.q').forEach(setUp);
+    const folds = Array.from(document.querySelectorAll('details')).map(function (d) {
+      return [d, d.open];
+    });
+    // The program shows the page again as it was just after loading, without a reload.
+    window.restorePage = function () {
+      document.querySelectorAll('section.selfcheck li.q').forEach(clear);
+      folds.forEach(function (f) { f[0].open = f[1]; });
+      if (document.activeElement && document.activeElement !== document.body) {
+        document.activeElement.blur();
+      }
+      window.getSelection().removeAllRanges();
+    };
   }
 
   if (document.readyState === 'loading') {

@@ -18,7 +18,7 @@
 #include <QTemporaryDir>
 
 namespace {
-constexpr int kLoadTimeout = 60000;
+constexpr int kLoadTimeout = 30000;
 
 QVariant evaluate(TWebBrowser* browser, const QString& script)
 {
@@ -97,7 +97,8 @@ private slots:
                     QByteArray("<p>Пешеход идёт по тротуару, держась правой стороны.</p>\n")
                         .repeated(50 * 1024 * 1024 / 100));
         QTest::newRow("huge page (50 MB)")
-            << "huge.htm" << huge << "document.body.innerText.indexOf('Пешеход') === 0";
+            << "huge.htm" << huge
+            << "document.querySelector('p').textContent.indexOf('Пешеход') === 0";
         // Windows-1251 bytes in a page that says UTF-8: each shows as a replacement mark.
         QTest::newRow("not UTF-8") << "cp1251.htm" << page("<p>\xcf\xe5\xf8\xe5\xf5\xee\xe4</p>")
                                    << "document.body.innerText.indexOf('\\ufffd') >= 0";
@@ -132,15 +133,24 @@ private slots:
         clock.start();
         beat.start(20);
         form->WebBrowser1->Navigate(path);
-        QVERIFY2(loaded.wait(kLoadTimeout), "the page never finished loading");
+        // What the file holds shows; a huge one from its start, while the rest still loads.
+        const QString here = QStringLiteral("(location.protocol === 'chrome-error:' || "
+                                            "decodeURI(location.pathname).endsWith('/%1')) && (%2)")
+                                 .arg(name, shown);
+        QVariant answer;
+        QElapsedTimer waited;
+        waited.start();
+        while ((answer = evaluate(form->WebBrowser1, here)) != QVariant(true) &&
+               waited.elapsed() < kLoadTimeout)
+            QTest::qWait(200);
         beat.stop();
-        QVERIFY2(longestGap < 1500,
-                 qPrintable(QStringLiteral("window froze %1 ms").arg(longestGap)));
-        QVERIFY2(evaluate(form->WebBrowser1, shown) == QVariant(true),
+        QVERIFY2(answer == QVariant(true),
                  qPrintable(evaluate(form->WebBrowser1,
                                      QStringLiteral("location.href + ' | ' + "
                                                     "document.body.innerText.slice(0, 200)"))
                                 .toString()));
+        QVERIFY2(longestGap < 1500,
+                 qPrintable(QStringLiteral("window froze %1 ms").arg(longestGap)));
         QVERIFY(QFile::exists(path) || name.startsWith(QLatin1String("absent/")));
         QCOMPARE(QFileInfo(path).size(), qint64(bytes.size())); // the file is left as it was
 

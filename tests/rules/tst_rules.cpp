@@ -169,14 +169,63 @@ private slots:
         Form9->Show();
         Form9->BitBtn5Click();
         QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, kLoadTimeout);
-        evaluate(Form11->WebBrowser1, QStringLiteral("window.scrollTo(0, 600); 0"));
+        // Scrolled down, an answer chosen and one explanation unfolded.
+        evaluate(Form11->WebBrowser1,
+                 QStringLiteral("document.querySelector('.selfcheck .q .choices button').click();"
+                                " document.querySelector('details.answer').open = true;"
+                                " window.scrollTo(0, 600); 0"));
         QTRY_VERIFY(evaluate(Form11->WebBrowser1, QStringLiteral("window.scrollY")).toInt() > 0);
         Form11->Image1Click();
         Form9->BitBtn5Click();
         QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 2, kLoadTimeout);
+        QCOMPARE(loaded.last().first().toBool(), true);
         QCOMPARE(evaluate(Form11->WebBrowser1, QStringLiteral("window.scrollY")).toInt(), 0);
+        QCOMPARE(evaluate(Form11->WebBrowser1,
+                          QStringLiteral("document.querySelectorAll('.selfcheck .right,"
+                                         " .selfcheck .wrong, [aria-pressed=true],"
+                                         " details[open]').length +"
+                                         " document.querySelector('.verdict').textContent"))
+                     .toString(),
+                 QStringLiteral("0"));
         Form11->Image1Click();
         Form9->Hide();
+    }
+
+    void reopenedPageLoadsAgainOnlyWhenItsFileChanged_data()
+    {
+        QTest::addColumn<bool>("change");
+        QTest::newRow("unchanged: shown again as it is") << false;
+        QTest::newRow("changed: loaded again") << true;
+    }
+    void reopenedPageLoadsAgainOnlyWhenItsFileChanged()
+    {
+        QFETCH(bool, change);
+        QSignalSpy loaded(Form14->WebBrowser1, &TWebBrowser::DocumentComplete);
+        Form14->Show();
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, kLoadTimeout);
+        // A mark left in the page survives only if the page is not loaded again.
+        evaluate(Form14->WebBrowser1, QStringLiteral("window.mark = 1; 0"));
+        Form14->Hide();
+        QFile file(QCoreApplication::applicationDirPath() + QStringLiteral("/1/4.htm"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray original = file.readAll();
+        file.close();
+        if (change) {
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Append));
+            file.write("<!-- edited -->\n");
+            file.close();
+        }
+        Form14->Show();
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 2, kLoadTimeout);
+        QCOMPARE(loaded.last().first().toBool(), true);
+        QCOMPARE(evaluate(Form14->WebBrowser1, QStringLiteral("typeof window.mark")).toString(),
+                 change ? QStringLiteral("undefined") : QStringLiteral("number"));
+        if (change) {
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(original);
+            file.close();
+        }
+        Form14->Hide();
     }
 
     void selfCheckGivesItsVerdict_data()
@@ -330,6 +379,22 @@ private slots:
             evaluate(Form7->WebBrowser1, QStringLiteral("!!window.signMatches(%1,%2,%3)")
                                              .arg(quote(query), quote(number), quote(name)));
         QCOMPARE(got.toBool(), matches);
+    }
+
+    void reopenedSignsShowEverySign()
+    {
+        QSignalSpy loaded(Form7->WebBrowser1, &TWebBrowser::DocumentComplete);
+        evaluate(Form7->WebBrowser1,
+                 QStringLiteral("var i=document.getElementById('sign-query'); i.value='3.2';"
+                                " i.dispatchEvent(new Event('input',{bubbles:true})); 0"));
+        Form7->Image1Click();
+        Form1->Button5Click();
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, kLoadTimeout);
+        QCOMPARE(evaluate(Form7->WebBrowser1,
+                          QStringLiteral("document.getElementById('sign-query').value + ':' +"
+                                         " document.querySelectorAll('.card[hidden]').length"))
+                     .toString(),
+                 QStringLiteral(":0"));
     }
 
     void missingPageLeavesTheWindowWorking()

@@ -1,3 +1,4 @@
+#include "../Letters.h"
 #include "../TestMain.h"
 
 #include "toolkit/Definition.h"
@@ -303,9 +304,8 @@ private slots:
         QTest::addColumn<QString>("family");
         QTest::addColumn<int>("style");
         QTest::addColumn<QString>("text");
-        const QString russian =
-            QStringLiteral("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя");
-        const QString kazakh = QStringLiteral("ӘәҒғҚқҢңӨөҰұҮүҺһІі");
+        const QString russian = russianLetters();
+        const QString kazakh = kazakhLetters();
         QTest::newRow("Tahoma bold") << "Tahoma" << int(fsBold) << russian;
         QTest::newRow("Times New Roman bold italic")
             << "Times New Roman" << int(fsBold | fsItalic) << russian + kazakh;

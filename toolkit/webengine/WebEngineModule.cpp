@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QObject>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -45,6 +47,14 @@ private:
     QString root_;
 };
 
+// Whether the engine was told to draw without the graphics processor.
+bool gpuDisabled()
+{
+    const QByteArray flag("--disable-gpu");
+    return qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").split(' ').contains(flag) ||
+           QCoreApplication::arguments().contains(QString::fromLatin1(flag));
+}
+
 class Module : public QObject, public WebEngineModule
 {
     Q_OBJECT
@@ -71,6 +81,17 @@ public:
 
     QUrl url(QWidget* view) const override { return static_cast<QWebEngineView*>(view)->url(); }
 
+    void restore(QWidget* view, std::function<void(bool)> done) override
+    {
+        // A page that can do so offers window.restorePage; any other is loaded again.
+        static_cast<QWebEngineView*>(view)->page()->runJavaScript(
+            QStringLiteral("(function () {"
+                           " if (typeof window.restorePage !== 'function') return false;"
+                           " window.restorePage(); window.scrollTo(0, 0); return true; })()"),
+            QWebEngineScript::MainWorld,
+            [done = std::move(done)](const QVariant& restored) { done(restored.toBool()); });
+    }
+
     void runScript(QWidget* view, const QString& script,
                    std::function<void(const QVariant&)> result) override
     {
@@ -82,6 +103,10 @@ private:
     QWebEngineProfile* sharedProfile()
     {
         if (!profile_) {
+            // When the engine draws in software, the views put its pictures on the screen
+            // without OpenGL, which in software costs memory and time for every window.
+            if (gpuDisabled())
+                QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
             // Off the record: the program stores nothing on disk.
             profile_ = new QWebEngineProfile(this);
             profile_->setUrlRequestInterceptor(new LocalOnly(profile_));

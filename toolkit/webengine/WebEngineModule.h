@@ -16,11 +16,14 @@ public:
     // A page view as a child of `parent`; `loaded` reports every finished load.
     virtual QWidget* createView(QWidget* parent, std::function<void(bool ok)> loaded) = 0;
     virtual void load(QWidget* view, const QUrl& url) = 0;
+    // Brings the view's page back to how it was just after loading (at its top, nothing
+    // chosen) without loading it again; `done` tells whether the page could do so.
+    virtual void restore(QWidget* view, std::function<void(bool restored)> done) = 0;
     virtual QUrl url(QWidget* view) const = 0;
     // Runs a script in the view's page and hands its result back (for checks of pages).
     virtual void runScript(QWidget* view, const QString& script,
                            std::function<void(const QVariant&)> result) = 0;
 };
 
-#define WebEngineModule_iid "kz.pdd.Project1.WebEngineModule/1"
+#define WebEngineModule_iid "kz.pdd.Project1.WebEngineModule/2"
 Q_DECLARE_INTERFACE(WebEngineModule, WebEngineModule_iid)
