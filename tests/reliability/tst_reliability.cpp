@@ -1,3 +1,4 @@
+#include "../PageScript.h"
 #include "../TestMain.h"
 
 #include "app/Startup.h"
@@ -19,19 +20,6 @@
 
 namespace {
 constexpr int kLoadTimeout = 30000;
-
-QVariant evaluate(TWebBrowser* browser, const QString& script)
-{
-    QVariant result;
-    bool done = false;
-    browser->runScript(script, [&](const QVariant& v) {
-        result = v;
-        done = true;
-    });
-    if (!QTest::qWaitFor([&] { return done; }, 10000))
-        return QStringLiteral("no answer");
-    return result;
-}
 
 QByteArray page(const QByteArray& body)
 {

@@ -1,3 +1,4 @@
+#include "../PageScript.h"
 #include "../TestMain.h"
 
 #include "app/Startup.h"
@@ -32,18 +33,6 @@ protected:
     }
 };
 
-QVariant evaluate(TWebBrowser* browser, const QString& script)
-{
-    QVariant result;
-    bool done = false;
-    browser->runScript(script, [&](const QVariant& v) {
-        result = v;
-        done = true;
-    });
-    if (!QTest::qWaitFor([&] { return done; }, 10000))
-        return QStringLiteral("no answer");
-    return result;
-}
 } // namespace
 
 class TestRules : public QObject
