@@ -123,8 +123,9 @@ int main(int argc, char** argv)
         openTimed(
             pages[i], [p = pages[i]] { p->Show(); }, [&, i](double) { openRest(i + 1); });
     };
-    QTimer::singleShot(300, &app, [&] {
-        Form9->Show();
+    // The menu first, then the topic half a second later, as a learner reads before choosing.
+    QTimer::singleShot(300, &app, [] { Form9->Show(); });
+    QTimer::singleShot(800, &app, [&] {
         openTimed(
             Form11, [] { Form9->BitBtn5->click(); },
             [&](double ms) {

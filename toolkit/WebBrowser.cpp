@@ -6,9 +6,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPluginLoader>
 #include <QPointer>
+#include <QTimer>
 
 namespace {
 WebEngineModule* engine()
@@ -31,6 +33,19 @@ TWebBrowser::TWebBrowser(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setProperty(WantsAllKeys, true);
+}
+
+void TWebBrowser::PrepareEngine()
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return;
+    QTimer::singleShot(0, qApp, [] {
+        try {
+            engine()->prepare();
+        } catch (const Exception&) {
+            // The first page reports it.
+        }
+    });
 }
 
 QString TWebBrowser::Path() const

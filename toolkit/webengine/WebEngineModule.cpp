@@ -62,6 +62,8 @@ class Module : public QObject, public WebEngineModule
     Q_INTERFACES(WebEngineModule)
 
 public:
+    ~Module() override { delete spare_; }
+
     QWidget* createView(QWidget* parent, std::function<void(bool)> loaded) override
     {
         QWebEngineProfile* profile = sharedProfile();
@@ -71,6 +73,16 @@ public:
         view->setContextMenuPolicy(Qt::NoContextMenu);
         QObject::connect(view, &QWebEngineView::loadFinished, view,
                          [loaded = std::move(loaded)](bool ok) { loaded(ok); });
+        if (spare_) {
+            // The early page keeps the renderer until a view has a page of its own in it.
+            QObject::connect(
+                page, &QWebEnginePage::loadFinished, this,
+                [this] {
+                    delete spare_;
+                    spare_ = nullptr;
+                },
+                Qt::SingleShotConnection);
+        }
         return view;
     }
 
@@ -90,6 +102,17 @@ public:
                            " window.restorePage(); window.scrollTo(0, 0); return true; })()"),
             QWebEngineScript::MainWorld,
             [done = std::move(done)](const QVariant& restored) { done(restored.toBool()); });
+    }
+
+    void prepare() override
+    {
+        if (profile_)
+            return;
+        // A hidden page starts the renderer and has it read the pages' own style sheet,
+        // script and drawings once; the views' pages then share that renderer.
+        spare_ = new QWebEnginePage(sharedProfile());
+        spare_->load(QUrl::fromLocalFile(QCoreApplication::applicationDirPath() +
+                                         QStringLiteral("/common/warm.htm")));
     }
 
     void runScript(QWidget* view, const QString& script,
@@ -128,6 +151,7 @@ private:
     }
 
     QWebEngineProfile* profile_ = nullptr;
+    QWebEnginePage* spare_ = nullptr;
 };
 
 } // namespace

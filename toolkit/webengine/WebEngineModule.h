@@ -19,6 +19,8 @@ public:
     // Brings the view's page back to how it was just after loading (at its top, nothing
     // chosen) without loading it again; `done` tells whether the page could do so.
     virtual void restore(QWidget* view, std::function<void(bool restored)> done) = 0;
+    // Starts the engine and a page renderer ahead of the first view.
+    virtual void prepare() = 0;
     virtual QUrl url(QWidget* view) const = 0;
     // Runs a script in the view's page and hands its result back (for checks of pages).
     virtual void runScript(QWidget* view, const QString& script,

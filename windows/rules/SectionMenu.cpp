@@ -1,5 +1,7 @@
 #include "SectionMenu.h"
 
+#include "toolkit/WebBrowser.h"
+
 ControlDef TopicButton(const char* name, Member member, QRect bounds, const char16_t* caption,
                        int tabOrder, Handler onClick)
 {
@@ -25,4 +27,9 @@ ControlDef BackButton(Member member, QRect bounds, std::optional<TFont> font, Ha
             .cancel = true,
             .accessibleName = u"Назад",
             .OnClick = std::move(onClick)};
+}
+
+void PreparePages()
+{
+    TWebBrowser::PrepareEngine();
 }

@@ -7,3 +7,6 @@
 ControlDef TopicButton(const char* name, Member member, QRect bounds, const char16_t* caption,
                        int tabOrder, Handler onClick);
 ControlDef BackButton(Member member, QRect bounds, std::optional<TFont> font, Handler onClick);
+
+// A menu of topic pages is a sign that a page comes next: the web engine starts meanwhile.
+void PreparePages();

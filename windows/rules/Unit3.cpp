@@ -17,6 +17,7 @@ const FormDef& definition()
         .clientSize = {588, 333},
         .color = clGreen,
         .font = TFont{.color = clBlack},
+        .OnShow = &TForm3::FormShow,
         .OnMouseDown = &TForm3::FormMouseDown,
         .controls =
             {
@@ -86,6 +87,11 @@ void TForm3::BitBtn6Click()
 {
     Form3->Hide();
     Form1->Show();
+}
+
+void TForm3::FormShow()
+{
+    PreparePages();
 }
 
 void TForm3::FormMouseDown()

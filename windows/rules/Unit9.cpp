@@ -16,6 +16,7 @@ const FormDef& definition()
         .borderStyle = TBorderStyle::bsNone,
         .clientSize = {545, 330},
         .color = clGreen,
+        .OnShow = &TForm9::FormShow,
         .OnMouseDown = &TForm9::FormMouseDown,
         .controls =
             {
@@ -81,6 +82,11 @@ void TForm9::BitBtn6Click()
 {
     Form9->Hide();
     Form1->Show();
+}
+
+void TForm9::FormShow()
+{
+    PreparePages();
 }
 
 void TForm9::FormMouseDown()

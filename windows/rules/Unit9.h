@@ -24,6 +24,7 @@ public:
     void BitBtn3Click();
     void BitBtn6Click();
     void FormMouseDown();
+    void FormShow();
 };
 
 extern TForm9* Form9;
