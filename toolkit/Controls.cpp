@@ -119,11 +119,21 @@ void TLabel::setWordWrap(bool wrap)
     adjustBounds();
 }
 
+// Where a wrapped label lays out its lines. The substitute fonts are metric clones, yet
+// their fractional advances can run a pixel or two past the whole-pixel ones of the
+// originals: a line that fits but for that stays whole.
+QRect TLabel::wrapRect() const
+{
+    const int slack = (width() * 2 + 99) / 100;
+    return rect().adjusted(-slack / 2, 0, slack - slack / 2, 0);
+}
+
 void TLabel::adjustBounds()
 {
     const QFontMetrics fm(font_.toQFont());
     if (wordWrap_) {
-        const QRect text = fm.boundingRect(QRect(0, 0, width(), INT_MAX / 2),
+        const QRect wrap = wrapRect();
+        const QRect text = fm.boundingRect(QRect(0, 0, wrap.width(), INT_MAX / 2),
                                            Qt::AlignHCenter | Qt::TextWordWrap, caption_);
         resize(width(), text.height());
     } else {
@@ -138,7 +148,7 @@ void TLabel::paintEvent(QPaintEvent*)
     p.setFont(font_.toQFont());
     p.setPen(font_.color.resolve());
     if (wordWrap_)
-        p.drawText(rect(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, caption_);
+        p.drawText(wrapRect(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, caption_);
     else
         p.drawText(0, QFontMetrics(p.font()).ascent(), caption_);
 }

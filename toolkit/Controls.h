@@ -76,6 +76,7 @@ protected:
 
 private:
     void adjustBounds();
+    QRect wrapRect() const;
 
     QPointer<QWidget> focusControl_;
 

@@ -201,6 +201,11 @@ private slots:
         QCOMPARE(Form8->Label1->width(), 281);
         // The question needs two lines in its box.
         QVERIFY(Form8->Label1->height() > QFontMetrics(Form8->Label1->Font().toQFont()).height());
+        // The author's group fits its line, a hair wider in the substitute font, and stays
+        // clear of the college's name below it.
+        QVERIFY(Form6->Label1->height() <
+                2 * QFontMetrics(Form6->Label1->Font().toQFont()).height());
+        QVERIFY(Form6->Label1->geometry().bottom() < Form6->Label3->geometry().top());
     }
 
     void menuButtonChangesOnlyTheTwoWindows()
