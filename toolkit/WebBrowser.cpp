@@ -35,17 +35,46 @@ TWebBrowser::TWebBrowser(QWidget* parent) : QWidget(parent)
     setProperty(WantsAllKeys, true);
 }
 
-void TWebBrowser::PrepareEngine()
+namespace {
+// Starts the engine once a window has drawn itself: loading it takes the event loop for a
+// moment, which the window's first picture must not wait for.
+class StartAfterPaint : public QObject
 {
-    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-        return;
-    QTimer::singleShot(0, qApp, [] {
-        try {
-            engine()->prepare();
-        } catch (const Exception&) {
-            // The first page reports it.
+public:
+    explicit StartAfterPaint(QWidget* window) : QObject(qApp), window_(window)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && o->isWidgetType() &&
+            static_cast<QWidget*>(o)->window() == window_) {
+            qApp->removeEventFilter(this);
+            deleteLater();
+            QTimer::singleShot(0, qApp, [] {
+                try {
+                    engine()->prepare();
+                } catch (const Exception&) {
+                    // The first page reports it.
+                }
+            });
         }
-    });
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+} // namespace
+
+void TWebBrowser::PrepareEngine(QWidget* window)
+{
+    static bool asked = false;
+    if (asked || QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return;
+    asked = true;
+    new StartAfterPaint(window);
 }
 
 QString TWebBrowser::Path() const

@@ -33,9 +33,9 @@ public:
     QWidget* View() const { return view_; }
     void runScript(const QString& script, std::function<void(const QVariant&)> result);
 
-    // Starts the engine and a renderer ahead of the first page, once the event loop is free:
-    // for a window that leads to pages. Nothing is started on the offscreen platform.
-    static void PrepareEngine();
+    // Starts the engine and a renderer ahead of the first page, once `window` (one that
+    // leads to pages) has drawn itself. Nothing is started on the offscreen platform.
+    static void PrepareEngine(QWidget* window);
 
     // The location a string names: a local path becomes a file URL.
     static QUrl LocationToUrl(const QString& location);

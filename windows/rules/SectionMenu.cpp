@@ -29,7 +29,7 @@ ControlDef BackButton(Member member, QRect bounds, std::optional<TFont> font, Ha
             .OnClick = std::move(onClick)};
 }
 
-void PreparePages()
+void PreparePages(QWidget* menu)
 {
-    TWebBrowser::PrepareEngine();
+    TWebBrowser::PrepareEngine(menu);
 }

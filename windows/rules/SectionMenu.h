@@ -9,4 +9,4 @@ ControlDef TopicButton(const char* name, Member member, QRect bounds, const char
 ControlDef BackButton(Member member, QRect bounds, std::optional<TFont> font, Handler onClick);
 
 // A menu of topic pages is a sign that a page comes next: the web engine starts meanwhile.
-void PreparePages();
+void PreparePages(QWidget* menu);

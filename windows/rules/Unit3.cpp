@@ -91,7 +91,7 @@ void TForm3::BitBtn6Click()
 
 void TForm3::FormShow()
 {
-    PreparePages();
+    PreparePages(this);
 }
 
 void TForm3::FormMouseDown()

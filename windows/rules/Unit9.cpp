@@ -86,7 +86,7 @@ void TForm9::BitBtn6Click()
 
 void TForm9::FormShow()
 {
-    PreparePages();
+    PreparePages(this);
 }
 
 void TForm9::FormMouseDown()
