@@ -272,6 +272,8 @@ void TForm::Hide()
 {
     const bool wasActive = isActiveWindow();
     hide();
+    // What the window's pages and videos freed goes back to the system, not kept for later.
+    platform::releaseFreedMemory();
     if (wasActive && Application)
         if (TForm* next = Application->lastActiveFormExcept(this))
             next->activateWindow();

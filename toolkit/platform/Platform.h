@@ -22,6 +22,9 @@ bool runsAsAdministrator();
 // name in place of an empty title.
 void showEmptyTitle(QWidget* window);
 
+// Hands memory the program has freed back to the system, where the allocator keeps it.
+void releaseFreedMemory();
+
 // False when there is plainly no display for the windows (no X11 or Wayland server named).
 bool displayAvailable();
 

@@ -9,6 +9,9 @@
 #include <QWidget>
 
 #include <cstdlib>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <cstring>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -70,6 +73,13 @@ bool displayAvailable()
     const bool ok = !xcb_connection_has_error(c);
     xcb_disconnect(c);
     return ok;
+}
+
+void releaseFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 bool runsAsAdministrator()

@@ -24,6 +24,11 @@ bool displayAvailable()
     return true;
 }
 
+void releaseFreedMemory()
+{
+    // The Windows heap gives freed pages back by itself.
+}
+
 bool runsAsAdministrator()
 {
     // The web engine's sandbox runs for elevated users on Windows too.
