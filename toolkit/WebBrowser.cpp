@@ -27,15 +27,6 @@ WebEngineModule* engine()
     return module;
 }
 
-} // namespace
-
-TWebBrowser::TWebBrowser(QWidget* parent) : QWidget(parent)
-{
-    setFocusPolicy(Qt::StrongFocus);
-    setProperty(WantsAllKeys, true);
-}
-
-namespace {
 // Starts the engine once a window has drawn itself: loading it takes the event loop for a
 // moment, which the window's first picture must not wait for.
 class StartAfterPaint : public QObject
@@ -67,6 +58,12 @@ private:
     QWidget* window_;
 };
 } // namespace
+
+TWebBrowser::TWebBrowser(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setProperty(WantsAllKeys, true);
+}
 
 void TWebBrowser::PrepareEngine(QWidget* window)
 {
