@@ -2,6 +2,7 @@
 // every page was opened once; against a bare program with one Qt WebEngine view.
 //   page_bench program | bare       prints: first_ms again_ms tree_MiB
 // The runner alternates the two (bench/run_pages.sh).
+#include "ProcessTree.h"
 #include "app/Startup.h"
 #include "windows/main/Unit1.h"
 #include "windows/rules/TopicPages.h"
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QMap>
 #include <QTimer>
 #include <QWebEngineView>
 
@@ -24,31 +24,9 @@ namespace {
 // Resident memory of this process and all its descendants, in MiB.
 double treeMiB()
 {
-    QMap<int, int> parent;
-    QMap<int, long> rss;
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        bool number = false;
-        const int pid = entry.toInt(&number);
-        if (!number)
-            continue;
-        QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-        if (!status.open(QIODevice::ReadOnly))
-            continue;
-        for (const QByteArray& line : status.readAll().split('\n')) {
-            if (line.startsWith("PPid:"))
-                parent[pid] = line.mid(5).trimmed().toInt();
-            else if (line.startsWith("VmRSS:"))
-                rss[pid] = line.mid(6).trimmed().split(' ').first().toLong();
-        }
-    }
-    const int self = int(QCoreApplication::applicationPid());
     long total = 0;
-    for (auto it = rss.cbegin(); it != rss.cend(); ++it)
-        for (int p = it.key(); p > 1; p = parent.value(p))
-            if (p == self) {
-                total += it.value();
-                break;
-            }
+    for (int pid : processTree())
+        total += procFieldKiB(procFile(pid, "status"), "VmRSS");
     return total / 1024.0;
 }
 

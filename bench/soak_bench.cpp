@@ -3,6 +3,7 @@
 // and the live timers are compared after the first round and at the end.
 //   soak_bench [--rounds N] [--videos N] [--pages N] [--dwell MS] [--play MS]
 // Run from the build's bin folder under a display (bench/run_soak.sh).
+#include "ProcessTree.h"
 #include "app/Startup.h"
 #include "toolkit/MediaPlayer.h"
 #include "windows/main/Unit1.h"
@@ -117,43 +118,14 @@ struct Memory
     int processes = 0;
 };
 
-long fieldKiB(const QByteArray& text, const char* name)
-{
-    const int at = int(text.indexOf(name));
-    if (at < 0)
-        return 0;
-    const int from = at + int(qstrlen(name));
-    const int to = int(text.indexOf('\n', from));
-    return text.mid(from, to < 0 ? -1 : to - from).simplified().split(' ').first().toLong();
-}
-
 Memory measureMemory()
 {
-    std::map<int, int> parent;
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        bool number = false;
-        const int pid = entry.toInt(&number);
-        if (!number)
-            continue;
-        QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-        if (status.open(QIODevice::ReadOnly))
-            parent[pid] = int(fieldKiB(status.readAll(), "\nPPid:"));
-    }
     const int self = int(QCoreApplication::applicationPid());
     Memory m;
-    for (const auto& [pid, ppid] : parent) {
-        int p = pid;
-        while (p > 1 && p != self)
-            p = parent.count(p) ? parent.at(p) : 0;
-        if (p != self)
-            continue;
-        QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-        QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
-        if (!status.open(QIODevice::ReadOnly) || !rollup.open(QIODevice::ReadOnly))
-            continue;
-        const double rss = fieldKiB(status.readAll(), "\nVmRSS:") / 1024.0;
+    for (int pid : processTree()) {
+        const double rss = procFieldKiB(procFile(pid, "status"), "VmRSS") / 1024.0;
         m.treeRss += rss;
-        m.treePss += fieldKiB(rollup.readAll(), "\nPss:") / 1024.0;
+        m.treePss += procFieldKiB(procFile(pid, "smaps_rollup"), "Pss") / 1024.0;
         ++m.processes;
         if (pid == self)
             m.selfRss = rss;

@@ -63,6 +63,16 @@ private:
     TImage* image() const { return static_cast<TImage*>(widget()); }
 };
 
+// The Russian name a screen reader gives each of the player's nine buttons.
+QString playerButtonName(int button)
+{
+    static const std::array<const char16_t*, TMediaPlayer::ButtonCount> names{
+        u"Воспроизведение", u"Пауза",     u"Стоп",   u"Следующий", u"Предыдущий",
+        u"Шаг вперёд",      u"Шаг назад", u"Запись", u"Извлечь"};
+    return button >= 0 && button < TMediaPlayer::ButtonCount ? QString::fromUtf16(names[button])
+                                                             : QString();
+}
+
 // One of the player's nine buttons: drawn by the bar, so it has no widget of its own.
 class PlayerButtonAccessible : public QAccessibleInterface, public QAccessibleActionInterface
 {
@@ -85,7 +95,7 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? PlayerButtonName(index_) : QString();
+        return t == QAccessible::Name ? playerButtonName(index_) : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override
@@ -221,13 +231,4 @@ QAccessibleInterface* factory(const QString& key, QObject* object)
 void InstallAccessibility()
 {
     QAccessible::installFactory(factory);
-}
-
-QString PlayerButtonName(int button)
-{
-    static const std::array<const char16_t*, TMediaPlayer::ButtonCount> names{
-        u"Воспроизведение", u"Пауза",     u"Стоп",   u"Следующий", u"Предыдущий",
-        u"Шаг вперёд",      u"Шаг назад", u"Запись", u"Извлечь"};
-    return button >= 0 && button < TMediaPlayer::ButtonCount ? QString::fromUtf16(names[button])
-                                                             : QString();
 }

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -43,6 +44,20 @@ TApplication::ErrorBox& errorBox()
 {
     static TApplication::ErrorBox box;
     return box;
+}
+
+// What hidden windows' pages and videos freed goes back to the system, not kept for later:
+// once per turn of the event loop, however many windows a handler hides.
+void releaseFreedMemoryLater()
+{
+    static bool pending = false;
+    if (pending)
+        return;
+    pending = true;
+    QTimer::singleShot(0, qApp, [] {
+        pending = false;
+        platform::releaseFreedMemory();
+    });
 }
 } // namespace
 
@@ -272,8 +287,7 @@ void TForm::Hide()
 {
     const bool wasActive = isActiveWindow();
     hide();
-    // What the window's pages and videos freed goes back to the system, not kept for later.
-    platform::releaseFreedMemory();
+    releaseFreedMemoryLater();
     if (wasActive && Application)
         if (TForm* next = Application->lastActiveFormExcept(this))
             next->activateWindow();

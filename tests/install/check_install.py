@@ -149,9 +149,9 @@ def check_package(args, tmp, loaded, prefix):
         check(f"./{rel}" in contents, f"package lacks /{rel}")
     provided = closure(depends)
     missing = {}
-    for path in sorted(loaded):
-        if path.startswith(prefix) or not path.endswith(tuple([".so"])) and ".so." not in path:
-            continue
+    libs = sorted(p for p in loaded
+                  if not p.startswith(prefix) and ".so" in os.path.basename(p))
+    for path in libs:
         owner = package_of(path)
         if owner is None:
             fail(f"no Debian package owns {path}")
@@ -159,7 +159,6 @@ def check_package(args, tmp, loaded, prefix):
             missing.setdefault(owner, []).append(path)
     for owner, paths in missing.items():
         fail(f"the package's dependencies do not bring {owner}, which provides {paths[0]}")
-    libs = [p for p in loaded if ".so" in p and not p.startswith(prefix)]
     print(f"{len(libs)} shared libraries loaded; {len(provided)} packages in the dependencies' "
           f"closure", flush=True)
 
