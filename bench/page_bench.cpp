@@ -1,6 +1,6 @@
 // Topic page: click -> page loaded, first and again, and the process tree's memory after
 // every page was opened once; against a bare program with one Qt WebEngine view.
-//   page_bench program | bare       prints: first_ms again_ms tree_MiB
+//   page_bench program [all-shown] | bare       prints: first_ms again_ms tree_MiB
 // The runner alternates the two (bench/run_pages.sh).
 #include "ProcessTree.h"
 #include "app/Startup.h"
@@ -88,18 +88,32 @@ int main(int argc, char** argv)
     Form1->Show();
     TTopicPage* pages[] = {Form10, Form11, Form12, Form13, Form14,
                            Form16, Form17, Form18, Form19, Form20};
-    // After the timed page: every other page once, then the road signs, then the memory.
+    const std::function<void()> back[] = {
+        [] { Form10->Image1Click(); }, [] { Form11->Image1Click(); }, [] { Form12->Image1Click(); },
+        [] { Form13->Image1Click(); }, [] { Form14->Image1Click(); }, [] { Form16->Image1Click(); },
+        [] { Form17->Image2Click(); }, [] { Form18->Image2Click(); }, [] { Form19->Image2Click(); },
+        [] { Form20->Image2Click(); }};
+    // After the timed page: every other page once, left by its back picture as a learner
+    // leaves it, then the road signs; the memory is taken with the signs on the screen.
+    // With "all-shown" the pages stay on the screen instead, which no learner can do.
+    const bool allShown = argc > 2 && std::strcmp(argv[2], "all-shown") == 0;
     std::function<void(int)> openRest = [&](int i) {
         if (i == 10) {
             QObject::connect(Form7->WebBrowser1, &TWebBrowser::DocumentComplete, &app, [&] {
                 std::printf("%.1f %.1f %.1f\n", first, again, treeMiB());
                 QCoreApplication::exit(0);
             });
+            Form3->Hide();
             Form7->Show();
             return;
         }
         openTimed(
-            pages[i], [p = pages[i]] { p->Show(); }, [&, i](double) { openRest(i + 1); });
+            pages[i], [p = pages[i]] { p->Show(); },
+            [&, i](double) {
+                if (!allShown)
+                    back[i]();
+                openRest(i + 1);
+            });
     };
     // The menu first, then the topic half a second later, as a learner reads before choosing.
     QTimer::singleShot(300, &app, [] { Form9->Show(); });

@@ -66,18 +66,31 @@ bool TApplication::DisplayAvailable()
     return platform::displayAvailable();
 }
 
-int& TApplication::prepare(int& argc)
+int& TApplication::prepare(int& argc, char** argv)
 {
-    // The web engine, loaded later from a module, needs contexts shared from the start.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The web engine may also be told on the command line to draw without a GPU.
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    const QByteArray noGpu("--disable-gpu");
+    if (std::find(argv + 1, argv + argc, noGpu) != argv + argc && !flags.split(' ').contains(noGpu))
+        flags += ' ' + noGpu;
+    if (flags.split(' ').contains(noGpu)) {
+        // Drawing in software, the engine uses no OpenGL and its views put the pages on the
+        // screen with Qt Quick's software renderer, so start-up need not set up shared
+        // OpenGL contexts, which costs as much again as the window itself.
+        if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
+            qputenv("QT_QUICK_BACKEND", "software");
+    } else {
+        // The web engine, loaded later from a module, needs contexts shared from the start.
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    }
     // Chromium's sandbox cannot start for root; everyone else keeps it.
     if (platform::runsAsAdministrator() &&
         !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     // All pages are local files: one renderer process serves every viewer.
-    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     if (!flags.contains("--process-per-site"))
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --process-per-site").trimmed());
+        flags += " --process-per-site";
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
     // Screen readers on Linux reach the pages' content only with this; the engine builds
     // its tree of a page only while one is running.
     if (!qEnvironmentVariableIsSet("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY"))
@@ -85,7 +98,7 @@ int& TApplication::prepare(int& argc)
     return argc;
 }
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(prepare(argc), argv)
+TApplication::TApplication(int& argc, char** argv) : QApplication(prepare(argc, argv), argv)
 {
     Application = this;
     // The classic unthemed look, with its own palette rather than the desktop theme's.

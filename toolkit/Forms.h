@@ -62,7 +62,7 @@ public:
 
 private:
     // What must be settled before the application object exists.
-    static int& prepare(int& argc);
+    static int& prepare(int& argc, char** argv);
     void adopt(std::unique_ptr<TForm> form);
     // Destroys every form, newest first, as the program's end does.
     void destroyForms();

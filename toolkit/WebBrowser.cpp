@@ -7,15 +7,38 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QOpenGLContext>
 #include <QPainter>
 #include <QPluginLoader>
 #include <QPointer>
 #include <QTimer>
 
+// Qt's own setter of the OpenGL context that all others share.
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+QT_END_NAMESPACE
+
 namespace {
+// A program whose pages are drawn in software starts without the shared context (see
+// TApplication::prepare); the engine still reads it when it loads, so it is made now, as the
+// application would have made it at start-up.
+void ensureShareContext()
+{
+    if (QOpenGLContext::globalShareContext())
+        return;
+    auto* context = new QOpenGLContext;
+    context->create();
+    qt_gl_set_global_share_context(context);
+    qAddPostRoutine([] {
+        delete QOpenGLContext::globalShareContext();
+        qt_gl_set_global_share_context(nullptr);
+    });
+}
+
 WebEngineModule* engine()
 {
     static WebEngineModule* module = [] {
+        ensureShareContext();
         QPluginLoader loader(QCoreApplication::applicationDirPath() +
                              QStringLiteral("/project1_webengine"));
         auto* m = qobject_cast<WebEngineModule*>(loader.instance());

@@ -438,11 +438,16 @@ def describe(wins):
 class App:
     count = 0
 
-    def __init__(self, suite, program, tmp):
+    def __init__(self, suite, program, tmp, gpu=False):
         App.count += 1
         self.out = os.path.join(tmp, f"run{App.count}.out")
         self.err = os.path.join(tmp, f"run{App.count}.err")
-        env = dict(ENV, QT_QPA_PLATFORM="xcb", QTWEBENGINE_CHROMIUM_FLAGS="--disable-gpu")
+        env = dict(ENV, QT_QPA_PLATFORM="xcb")
+        # Without a GPU the engine is told to draw in software, as the scripts do; `gpu`
+        # leaves it on OpenGL (software OpenGL here), as on a desktop with a GPU.
+        env.pop("QTWEBENGINE_CHROMIUM_FLAGS", None)
+        if not gpu:
+            env["QTWEBENGINE_CHROMIUM_FLAGS"] = "--disable-gpu"
         with open(self.out, "wb") as out, open(self.err, "wb") as err:
             self.proc = spawn([os.path.abspath(program)],
                               cwd=CWD or os.path.dirname(os.path.abspath(program)), env=env,
@@ -529,12 +534,12 @@ class Suite:
 
     # -- the program
 
-    def fresh(self):
+    def fresh(self, gpu=False):
         self.close_app()
         if self.broken:
             raise StepFailed(f"not run: {self.broken}")
         try:
-            self.app = App(self, self.program, self.tmp)
+            self.app = App(self, self.program, self.tmp, gpu)
         except StepFailed as e:
             # The program does not start: the later scenarios are not tried.
             self.broken = f"the program did not start ({e})"
@@ -1130,6 +1135,17 @@ def sc_video_frame(s):
     return None
 
 
+def sc_opengl(s):
+    """The engine on OpenGL, with the contexts shared from start-up, shows its pages too."""
+    s.fresh(gpu=True)
+    s.step(click("Form1", "Button1"), M + ["Form9"], "Form9")
+    s.step(click("Form9", "BitBtn5"), M + ["Form11"], "Form11")
+    w = s.win("Form11")
+    width, height = w.client_size
+    s.wait_page("Form11", w, (0, 73, width, height - 73))
+    s.step(click("Form11", "back"), M + ["Form9"], "Form9")
+
+
 SCENARIOS = [
     ("navigation table", sc_navigation),
     ("keys: Space, Tab, Enter, Esc", sc_keys),
@@ -1139,6 +1155,7 @@ SCENARIOS = [
     ("windows stay where they were moved", sc_moved),
     ("video numbers 1-3 show their panel", sc_video_numbers),
     ("video frame shows in the panel", sc_video_frame),
+    ("pages on OpenGL when the GPU is not turned off", sc_opengl),
 ]
 
 

@@ -3,8 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QObject>
-#include <QQuickWindow>
-#include <QSGRendererInterface>
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -46,14 +44,6 @@ public:
 private:
     QString root_;
 };
-
-// Whether the engine was told to draw without the graphics processor.
-bool gpuDisabled()
-{
-    const QByteArray flag("--disable-gpu");
-    return qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").split(' ').contains(flag) ||
-           QCoreApplication::arguments().contains(QString::fromLatin1(flag));
-}
 
 class Module : public QObject, public WebEngineModule
 {
@@ -126,10 +116,6 @@ private:
     QWebEngineProfile* sharedProfile()
     {
         if (!profile_) {
-            // When the engine draws in software, the views put its pictures on the screen
-            // without OpenGL, which in software costs memory and time for every window.
-            if (gpuDisabled())
-                QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
             // Off the record: the program stores nothing on disk.
             profile_ = new QWebEngineProfile(this);
             profile_->setUrlRequestInterceptor(new LocalOnly(profile_));
