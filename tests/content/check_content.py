@@ -14,6 +14,8 @@ Faults reported (one line each):
     MISSING_REF    a referenced file (src, href, url(), @import) does not exist
     OUTSIDE_TREE   a reference leads outside the content tree (or is an absolute path)
     EXTERNAL_URL   a reference has a scheme (http:, data:, ...) or starts with //
+    NO_SCROLLBARS  a page the program loads does not reach common/scrollbars.css through its
+                   style sheets (the engine's own scroll bars cost memory at every showing)
 
 Needs only the Python 3 standard library and the `tidy` command (Debian package `tidy`).
 """
@@ -36,6 +38,9 @@ REQUIRED_PAGES = (
 )
 
 PAGE_SUFFIXES = (".htm", ".html")
+
+# The scroll bars every page the program loads draws itself.
+SCROLLBARS = "common/scrollbars.css"
 
 # Elements whose end tag must be written and must match: the page structure.
 # (li, p, option and the like have optional end tags in HTML and are not tracked.)
@@ -155,6 +160,7 @@ class Checker:
         self.ref_count = 0
         self.checked_css = set()
         self.checked_svg = set()
+        self.sheets = {}  # style sheet -> the style sheets it imports
 
     def rel(self, path):
         return os.path.relpath(path, self.root)
@@ -203,13 +209,26 @@ class Checker:
         if path in self.checked_css:
             return
         self.checked_css.add(path)
+        self.sheets[path] = set()
         text = self.read_text(path)
         if text is None:
             return
         for line, value in css_references(text):
             target = self.resolve(path, line, value, "url()/@import in style sheet")
             if target:
+                if target.lower().endswith(".css"):
+                    self.sheets[path].add(target)
                 self.follow(target)
+
+    def reached_sheets(self, sheets):
+        """The style sheets given and all that they import, however deep."""
+        seen, todo = set(), list(sheets)
+        while todo:
+            sheet = todo.pop()
+            if sheet not in seen:
+                seen.add(sheet)
+                todo.extend(self.sheets.get(sheet, ()))
+        return seen
 
     def check_svg(self, path):
         if path in self.checked_svg:
@@ -264,10 +283,18 @@ class Checker:
         for line, value in parser.stylesheets:
             if not value.strip():
                 self.fault("MISSING_REF", path, "<link rel=stylesheet> without href", line)
+        sheets = set()
         for line, value, what in parser.refs:
             target = self.resolve(path, line, value, what)
             if target:
                 self.follow(target)
+                if target.lower().endswith(".css"):
+                    sheets.add(target)
+        scrollbars = os.path.join(self.root, SCROLLBARS)
+        # A style sheet that is missing or refused is a fault already.
+        if (len(self.faults) == before_faults and self.rel(path) in REQUIRED_PAGES
+                and scrollbars not in self.reached_sheets(sheets)):
+            self.fault("NO_SCROLLBARS", path, f"its style sheets do not bring in {SCROLLBARS}")
         self.run_tidy(path)
         faults = len(self.faults) - before_faults
         status = "ok" if faults == 0 else f"{faults} fault(s)"
@@ -343,7 +370,8 @@ GOOD_PAGE = """<!DOCTYPE html>
 """
 
 GOOD_SVG = '<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10"/></svg>\n'
-GOOD_CSS = "body { background: url(bg.svg); }\n/* url(commented-out.png) */\n"
+GOOD_CSS = '@import url("scrollbars.css");\nbody { background: url(bg.svg); }\n/* url(commented-out.png) */\n'
+
 
 
 def build_good_tree(root):
@@ -352,6 +380,8 @@ def build_good_tree(root):
         f.write(GOOD_CSS)
     with open(os.path.join(root, "common", "bg.svg"), "w", encoding="utf-8") as f:
         f.write(GOOD_SVG)
+    with open(os.path.join(root, SCROLLBARS), "w", encoding="utf-8") as f:
+        f.write("::-webkit-scrollbar { width: 16px; }\n")
     with open(os.path.join(root, "common", "selfcheck.js"), "w", encoding="utf-8") as f:
         f.write("// test\n")
     for page in REQUIRED_PAGES:
@@ -419,12 +449,15 @@ CASES = [
     ("protocol-relative", edit("1/1.htm", 'src="../common/selfcheck.js"', 'src="//example.org/x.js"'),
      "EXTERNAL_URL", "network"),
     ("data URL", edit("2/0.htm", IMG, '<img src="data:image/png;base64,AAAA"'), "EXTERNAL_URL", "data:"),
-    ("web font in CSS", write_bytes("common/page.css", b"@import 'https://fonts.example/f.css';\n"),
+    ("web font in CSS", write_bytes("common/page.css", b"@import 'https://fonts.example/f.css';\n"
+                                              b"@import 'scrollbars.css';\n"),
      "EXTERNAL_URL", "https:"),
     ("external href in SVG", write_bytes("1/pic.svg",
                                          b'<svg xmlns="http://www.w3.org/2000/svg"><image href="http://x.org/a.png"/></svg>'),
      "EXTERNAL_URL", "http:"),
     ("broken SVG", write_bytes("3/pic.svg", b"<svg><rect></svg>"), "PARSE", "SVG"),
+    ("engine's own scroll bars", write_bytes("common/page.css", b"body { color: black; }\n"),
+     "NO_SCROLLBARS", "scrollbars.css"),
 ]
 
 
