@@ -1,7 +1,7 @@
 // Topic page: click -> page loaded, first and again, and the process tree's memory after
 // every page was opened once; against a bare program with one Qt WebEngine view.
 //   page_bench program [all-shown] | bare       prints: first_ms again_ms tree_MiB
-// The runner alternates the two (bench/run_pages.sh).
+// The runner alternates them (bench/run_pages.sh).
 #include "ProcessTree.h"
 #include "app/Startup.h"
 #include "windows/main/Unit1.h"
@@ -10,6 +10,7 @@
 #include "windows/rules/Unit7.h"
 #include "windows/rules/Unit9.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -46,43 +47,48 @@ void openTimed(TTopicPage* page, const std::function<void()>& click,
     clock->start();
     click();
 }
+// The baseline: a plain Qt program, with Qt's own defaults, showing one view that loads the
+// page and then loads it again.
+int bare(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QTimer::singleShot(60000, &app, [] { QCoreApplication::exit(1); });
+    double first = 0;
+    QWebEngineView view;
+    view.resize(906, 366);
+    view.show();
+    const QUrl url =
+        QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QStringLiteral("/1/1.htm"));
+    QElapsedTimer clock;
+    int loads = 0;
+    QObject::connect(&view, &QWebEngineView::loadFinished, &app, [&](bool) {
+        const double ms = clock.nsecsElapsed() / 1e6;
+        if (++loads == 1) {
+            first = ms;
+            clock.start();
+            view.load(url);
+            return;
+        }
+        std::printf("%.1f %.1f %.1f\n", first, ms, treeMiB());
+        QCoreApplication::exit(0);
+    });
+    QTimer::singleShot(300, &app, [&] {
+        clock.start();
+        view.load(url);
+    });
+    return app.exec();
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc < 2)
         return 2;
-    const bool program = std::strcmp(argv[1], "program") == 0;
+    if (std::strcmp(argv[1], "program") != 0)
+        return bare(argc, argv);
     TApplication app(argc, argv);
     QTimer::singleShot(60000, &app, [] { QCoreApplication::exit(1); });
     double first = 0, again = 0;
-
-    if (!program) {
-        QWebEngineView view;
-        view.resize(906, 366);
-        view.show();
-        const QUrl url = QUrl::fromLocalFile(QCoreApplication::applicationDirPath() +
-                                             QStringLiteral("/1/1.htm"));
-        QElapsedTimer clock;
-        int loads = 0;
-        QObject::connect(&view, &QWebEngineView::loadFinished, &app, [&](bool) {
-            const double ms = clock.nsecsElapsed() / 1e6;
-            if (++loads == 1) {
-                first = ms;
-                clock.start();
-                view.load(url);
-                return;
-            }
-            again = ms;
-            std::printf("%.1f %.1f %.1f\n", first, again, treeMiB());
-            QCoreApplication::exit(0);
-        });
-        QTimer::singleShot(300, &app, [&] {
-            clock.start();
-            view.load(url);
-        });
-        return app.exec();
-    }
 
     CreateForms();
     Form1->Show();
@@ -95,7 +101,8 @@ int main(int argc, char** argv)
         [] { Form20->Image2Click(); }};
     // After the timed page: every other page once, left by its back picture as a learner
     // leaves it, then the road signs; the memory is taken with the signs on the screen.
-    // With "all-shown" the pages stay on the screen instead, which no learner can do.
+    // With "all-shown" they all stay on the screen, as when a learner opens one page after
+    // another from the main page without leaving any.
     const bool allShown = argc > 2 && std::strcmp(argv[2], "all-shown") == 0;
     std::function<void(int)> openRest = [&](int i) {
         if (i == 10) {

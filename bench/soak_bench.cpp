@@ -1,7 +1,7 @@
 // Soak: the program's windows, created as the program creates them, opened and left many
 // times over through their own controls; the process tree's memory, the top-level widgets
 // and the live timers are compared after the first round and at the end.
-//   soak_bench [--rounds N] [--videos N] [--pages N] [--dwell MS] [--first-dwell MS] [--play MS]
+//   soak_bench [--rounds N] [--videos N] [--pages N] [--dwell MS] [--play MS]
 // Run from the build's bin folder under a display (bench/run_soak.sh).
 #include "ProcessTree.h"
 #include "app/Startup.h"
@@ -436,19 +436,15 @@ int main(int argc, char** argv)
     const QCommandLineOption pagesOption(QStringLiteral("pages"),
                                          QStringLiteral("Further topic page loads."),
                                          QStringLiteral("N"), QStringLiteral("200"));
+    // Long enough for each window to draw itself before it is left, as it does for a
+    // learner; a page left before it has drawn keeps its picture in the engine.
     const QCommandLineOption dwellOption(QStringLiteral("dwell"),
                                          QStringLiteral("Milliseconds on each window."),
-                                         QStringLiteral("MS"), QStringLiteral("0"));
-    // In the first round every window stays until it has drawn, as it does for a learner, so
-    // the reference holds what each window needs; later rounds go as fast as events allow.
-    const QCommandLineOption firstDwellOption(
-        QStringLiteral("first-dwell"), QStringLiteral("Milliseconds on each window in round 1."),
-        QStringLiteral("MS"), QStringLiteral("300"));
+                                         QStringLiteral("MS"), QStringLiteral("20"));
     const QCommandLineOption playOption(QStringLiteral("play"),
                                         QStringLiteral("Milliseconds each video plays."),
                                         QStringLiteral("MS"), QStringLiteral("200"));
-    options.addOptions(
-        {roundsOption, videosOption, pagesOption, dwellOption, firstDwellOption, playOption});
+    options.addOptions({roundsOption, videosOption, pagesOption, dwellOption, playOption});
     options.process(app);
     const int rounds = std::max(1, options.value(roundsOption).toInt());
     const int videos = std::max(0, options.value(videosOption).toInt());
@@ -473,13 +469,11 @@ int main(int argc, char** argv)
     clock.start();
     // The first round is the whole workload once: every window, each lesson, a page load.
     soak.where = QStringLiteral("round 1");
-    soak.dwellMs = options.value(firstDwellOption).toInt();
     soak.round(0);
     for (int v = 0; v < 3 && videos > 0; ++v)
         soak.video(v);
     if (pages > 0)
         soak.page(0);
-    soak.dwellMs = options.value(dwellOption).toInt();
     const Sample first = sample();
     progress("round", 1, first, clock);
     // The engine's caches fill in the first rounds: a later round is the warm reference.
