@@ -5,8 +5,6 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bin="${BENCH_BIN:-$root/build/bin}"
-# Drawn in software as everywhere here without a GPU (see README).
-export QTWEBENGINE_CHROMIUM_FLAGS="${QTWEBENGINE_CHROMIUM_FLAGS:-} --disable-gpu"
 . "$root/bench/private_display.sh"
 start_private_display
 cd "$bin"

@@ -68,10 +68,13 @@ bool TApplication::DisplayAvailable()
 
 int& TApplication::prepare(int& argc, char** argv)
 {
-    // The web engine may also be told on the command line to draw without a GPU.
+    // The web engine draws without a GPU when told so, on the command line too, and where
+    // there is none, unless it is asked for a kind of OpenGL (--use-gl=...).
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     const QByteArray noGpu("--disable-gpu");
-    if (std::find(argv + 1, argv + argc, noGpu) != argv + argc && !flags.split(' ').contains(noGpu))
+    const bool toldNoGpu = std::find(argv + 1, argv + argc, noGpu) != argv + argc;
+    if (!flags.split(' ').contains(noGpu) &&
+        (toldNoGpu || (!flags.contains("--use-gl") && !platform::graphicsProcessorPresent())))
         flags += ' ' + noGpu;
     if (flags.split(' ').contains(noGpu)) {
         // Drawing in software, the engine uses no OpenGL and its views put the pages on the

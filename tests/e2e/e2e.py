@@ -443,11 +443,9 @@ class App:
         self.out = os.path.join(tmp, f"run{App.count}.out")
         self.err = os.path.join(tmp, f"run{App.count}.err")
         env = dict(ENV, QT_QPA_PLATFORM="xcb")
-        # Without a GPU the engine is told to draw in software, as the scripts do; `gpu`
-        # leaves it on OpenGL (software OpenGL here), as on a desktop with a GPU.
-        env.pop("QTWEBENGINE_CHROMIUM_FLAGS", None)
-        if not gpu:
-            env["QTWEBENGINE_CHROMIUM_FLAGS"] = "--disable-gpu"
+        # The engine is told to draw in software, as the scripts do; `gpu` asks it for
+        # OpenGL instead (software OpenGL here), as it uses on a desktop with a GPU.
+        env["QTWEBENGINE_CHROMIUM_FLAGS"] = "--use-gl=desktop" if gpu else "--disable-gpu"
         with open(self.out, "wb") as out, open(self.err, "wb") as err:
             self.proc = spawn([os.path.abspath(program)],
                               cwd=CWD or os.path.dirname(os.path.abspath(program)), env=env,
@@ -1155,7 +1153,7 @@ SCENARIOS = [
     ("windows stay where they were moved", sc_moved),
     ("video numbers 1-3 show their panel", sc_video_numbers),
     ("video frame shows in the panel", sc_video_frame),
-    ("pages on OpenGL when the GPU is not turned off", sc_opengl),
+    ("pages on OpenGL when the engine is asked for it", sc_opengl),
 ]
 
 

@@ -18,6 +18,10 @@ void installFontSubstitutes(const QStringList& fontFiles = wineFonts());
 // sandbox cannot start.
 bool runsAsAdministrator();
 
+// False when the machine plainly has no graphics processor the program may use (no render
+// node on Linux), where OpenGL would only be emulated in software.
+bool graphicsProcessorPresent();
+
 // Gives a window the empty title its caption asks for; Qt itself puts the program's
 // name in place of an empty title.
 void showEmptyTitle(QWidget* window);

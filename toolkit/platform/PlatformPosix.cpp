@@ -1,6 +1,8 @@
 #include "Platform.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QString>
@@ -85,6 +87,20 @@ void releaseFreedMemory()
 bool runsAsAdministrator()
 {
     return geteuid() == 0;
+}
+
+bool graphicsProcessorPresent()
+{
+#if defined(__linux__)
+    const QDir dri(QStringLiteral("/dev/dri"));
+    for (const QFileInfo& node :
+         dri.entryInfoList({QStringLiteral("renderD*")}, QDir::System | QDir::Files))
+        if (node.isReadable() && node.isWritable())
+            return true;
+    return false;
+#else
+    return true;
+#endif
 }
 
 } // namespace platform

@@ -35,4 +35,11 @@ bool runsAsAdministrator()
     return false;
 }
 
+bool graphicsProcessorPresent()
+{
+    // Windows always has a display adapter with Direct3D, in software at worst, which the
+    // engine uses well.
+    return true;
+}
+
 } // namespace platform
