@@ -714,10 +714,15 @@ class Suite:
     # -- actions
 
     def win(self, form):
-        for w in list_windows():
-            if form in w.candidates:
-                return w
-        raise StepFailed(f"{form} is not visible")
+        # A window being read while the X server is busy can drop out of one listing.
+        deadline = time.time() + STEP
+        while True:
+            for w in list_windows():
+                if form in w.candidates:
+                    return w
+            if time.time() > deadline:
+                raise StepFailed(f"{form} is not visible")
+            time.sleep(0.1)
 
     def act(self, action):
         kind = action[0]
