@@ -373,7 +373,6 @@ GOOD_SVG = '<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect
 GOOD_CSS = '@import url("scrollbars.css");\nbody { background: url(bg.svg); }\n/* url(commented-out.png) */\n'
 
 
-
 def build_good_tree(root):
     os.makedirs(os.path.join(root, "common"))
     with open(os.path.join(root, "common", "page.css"), "w", encoding="utf-8") as f:

@@ -37,8 +37,7 @@ bool runsAsAdministrator()
 
 bool graphicsProcessorPresent()
 {
-    // Windows always has a display adapter with Direct3D, in software at worst, which the
-    // engine uses well.
+    // The engine always has Direct3D on Windows, in software (WARP) at worst.
     return true;
 }
 
