@@ -438,14 +438,16 @@ def describe(wins):
 class App:
     count = 0
 
-    def __init__(self, suite, program, tmp, gpu=False):
+    def __init__(self, suite, program, tmp, flags="--disable-gpu"):
         App.count += 1
         self.out = os.path.join(tmp, f"run{App.count}.out")
         self.err = os.path.join(tmp, f"run{App.count}.err")
         env = dict(ENV, QT_QPA_PLATFORM="xcb")
-        # The engine is told to draw in software, as the scripts do; `gpu` asks it for
-        # OpenGL instead (software OpenGL here), as it uses on a desktop with a GPU.
-        env["QTWEBENGINE_CHROMIUM_FLAGS"] = "--use-gl=desktop" if gpu else "--disable-gpu"
+        # The engine is told to draw in software, as the scripts do, unless a scenario
+        # gives other flags (None: none at all, the program decides).
+        env.pop("QTWEBENGINE_CHROMIUM_FLAGS", None)
+        if flags is not None:
+            env["QTWEBENGINE_CHROMIUM_FLAGS"] = flags
         with open(self.out, "wb") as out, open(self.err, "wb") as err:
             self.proc = spawn([os.path.abspath(program)],
                               cwd=CWD or os.path.dirname(os.path.abspath(program)), env=env,
@@ -532,12 +534,12 @@ class Suite:
 
     # -- the program
 
-    def fresh(self, gpu=False):
+    def fresh(self, flags="--disable-gpu"):
         self.close_app()
         if self.broken:
             raise StepFailed(f"not run: {self.broken}")
         try:
-            self.app = App(self, self.program, self.tmp, gpu)
+            self.app = App(self, self.program, self.tmp, flags)
         except StepFailed as e:
             # The program does not start: the later scenarios are not tried.
             self.broken = f"the program did not start ({e})"
@@ -1138,15 +1140,17 @@ def sc_video_frame(s):
     return None
 
 
-def sc_opengl(s):
-    """The engine on OpenGL, with the contexts shared from start-up, shows its pages too."""
-    s.fresh(gpu=True)
-    s.step(click("Form1", "Button1"), M + ["Form9"], "Form9")
-    s.step(click("Form9", "BitBtn5"), M + ["Form11"], "Form11")
-    w = s.win("Form11")
-    width, height = w.client_size
-    s.wait_page("Form11", w, (0, 73, width, height - 73))
-    s.step(click("Form11", "back"), M + ["Form9"], "Form9")
+def engine_flags(flags):
+    """A topic page shows with the engine started with these flags."""
+    def scenario(s):
+        s.fresh(flags)
+        s.step(click("Form1", "Button1"), M + ["Form9"], "Form9")
+        s.step(click("Form9", "BitBtn5"), M + ["Form11"], "Form11")
+        w = s.win("Form11")
+        width, height = w.client_size
+        s.wait_page("Form11", w, (0, 73, width, height - 73))
+        s.step(click("Form11", "back"), M + ["Form9"], "Form9")
+    return scenario
 
 
 SCENARIOS = [
@@ -1158,7 +1162,9 @@ SCENARIOS = [
     ("windows stay where they were moved", sc_moved),
     ("video numbers 1-3 show their panel", sc_video_numbers),
     ("video frame shows in the panel", sc_video_frame),
-    ("pages on OpenGL when the engine is asked for it", sc_opengl),
+    # OpenGL: the contexts are shared from start-up (software OpenGL here).
+    ("pages on OpenGL when the engine is asked for it", engine_flags("--use-gl=desktop")),
+    ("pages with no engine flags given: the program picks", engine_flags(None)),
 ]
 
 
