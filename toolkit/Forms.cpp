@@ -72,11 +72,12 @@ int& TApplication::prepare(int& argc, char** argv)
     // there is none, unless it is asked for a kind of OpenGL (--use-gl=...).
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     const QByteArray noGpu("--disable-gpu");
-    const bool toldNoGpu = std::find(argv + 1, argv + argc, noGpu) != argv + argc;
-    if (!flags.split(' ').contains(noGpu) &&
-        (toldNoGpu || (!flags.contains("--use-gl") && !platform::graphicsProcessorPresent())))
+    const bool inFlags = flags.split(' ').contains(noGpu);
+    const bool software = inFlags || std::find(argv + 1, argv + argc, noGpu) != argv + argc ||
+                          (!flags.contains("--use-gl") && !platform::graphicsProcessorPresent());
+    if (software && !inFlags)
         flags += ' ' + noGpu;
-    if (flags.split(' ').contains(noGpu)) {
+    if (software) {
         // Drawing in software, the engine uses no OpenGL and its views put the pages on the
         // screen with Qt Quick's software renderer, so start-up need not set up shared
         // OpenGL contexts, which costs as much again as the window itself.

@@ -86,12 +86,11 @@ public:
     void restore(QWidget* view, std::function<void(bool)> done) override
     {
         // A page that can do so offers window.restorePage; any other is loaded again.
-        static_cast<QWebEngineView*>(view)->page()->runJavaScript(
-            QStringLiteral("(function () {"
-                           " if (typeof window.restorePage !== 'function') return false;"
-                           " window.restorePage(); window.scrollTo(0, 0); return true; })()"),
-            QWebEngineScript::MainWorld,
-            [done = std::move(done)](const QVariant& restored) { done(restored.toBool()); });
+        runScript(view,
+                  QStringLiteral("(function () {"
+                                 " if (typeof window.restorePage !== 'function') return false;"
+                                 " window.restorePage(); window.scrollTo(0, 0); return true; })()"),
+                  [done = std::move(done)](const QVariant& restored) { done(restored.toBool()); });
     }
 
     void prepare() override
