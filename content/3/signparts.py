@@ -70,11 +70,12 @@ def arrow(d, base, tip, w, color):
 
 
 def slash(color=RED, w=8, r=40, cx=50, cy=50, back=True):
-    """Diagonal bar from top right to bottom left (or top left when back)."""
+    """Red bar of prohibition and of the 'end of' signs, from top left down to bottom right.
+
+    The bar runs the same way on every sign. `back` is kept so older calls still
+    work; it changes nothing (a crossed sign such as 3.27 uses cross()).
+    """
     k = r * 0.707
-    if back:
-        return (f'<line x1="{cx + k:g}" y1="{cy - k:g}" x2="{cx - k:g}" y2="{cy + k:g}" '
-                f'stroke="{color}" stroke-width="{w:g}"/>')
     return (f'<line x1="{cx - k:g}" y1="{cy - k:g}" x2="{cx + k:g}" y2="{cy + k:g}" '
             f'stroke="{color}" stroke-width="{w:g}"/>')
 
@@ -309,3 +310,11 @@ def overtaking(left_color, right_pic, c=BLACK):
     return g(car_front(left_color), 18, 38, 0.95) + g(right_pic(c), 52, 38, 0.95)
 
 
+# ---------------------------------------------------------------- added later
+
+def cross(color=RED, w=8, r=40, cx=50, cy=50):
+    """Two crossed bars (3.27 «Остановка запрещена»)."""
+    k = r * 0.707
+    return slash(color, w, r, cx, cy) + (
+        f'<line x1="{cx + k:g}" y1="{cy - k:g}" x2="{cx - k:g}" y2="{cy + k:g}" '
+        f'stroke="{color}" stroke-width="{w:g}"/>')
