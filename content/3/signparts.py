@@ -318,3 +318,104 @@ def cross(color=RED, w=8, r=40, cx=50, cy=50):
     return slash(color, w, r, cx, cy) + (
         f'<line x1="{cx + k:g}" y1="{cy - k:g}" x2="{cx - k:g}" y2="{cy + k:g}" '
         f'stroke="{color}" stroke-width="{w:g}"/>')
+
+
+def bump(c=BLACK):  # box 60 x 14: a hump across the road
+    return f'<path d="M0 14 L16 14 Q30 -2 44 14 L60 14 Z" fill="{c}"/>'
+
+
+def stones(c=BLACK):  # box 40 x 30: gravel flung up by a wheel
+    return (f'<circle cx="30" cy="22" r="8" fill="{c}"/>'
+            + "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{c}"/>'
+                      for x, y, r in ((6, 6, 3), (14, 2, 2.4), (4, 16, 2.6), (12, 11, 2.2), (20, 6, 2))))
+
+
+def walker_on_zebra(c=BLACK):  # box 40 x 44: a pedestrian over crossing stripes
+    stripes = "".join(f'<rect x="{x}" y="38" width="5" height="6" fill="{c}"/>' for x in (2, 11, 20, 29))
+    return g(pedestrian(c), 10, 0, 0.92) + stripes
+
+
+def worker(c=BLACK):  # box 40 x 36: a road worker with a shovel and a heap
+    return (f'<circle cx="16" cy="4" r="4" fill="{c}"/>'
+            f'<path d="M15 10 L12 22 L18 34 M12 22 L6 34 M15 11 L26 20" fill="none" stroke="{c}" '
+            f'stroke-width="3.6" stroke-linecap="round" stroke-linejoin="round"/>'
+            f'<path d="M26 20 L32 30" stroke="{c}" stroke-width="2.4"/>'
+            f'<path d="M22 36 Q32 26 40 36 Z" fill="{c}"/>')
+
+
+def cow(c=BLACK):  # box 44 x 28, facing right
+    return (f'<path d="M4 6 L32 6 L38 2 L44 8 L40 14 L34 13 L32 18 L4 18 Z" fill="{c}"/>'
+            f'<path d="M7 17 L7 28 M13 17 L13 28 M26 17 L26 28 M31 17 L31 28 M4 8 L0 16" '
+            f'stroke="{c}" stroke-width="3"/>')
+
+
+def deer(c=BLACK):  # box 44 x 40, leaping to the right
+    return (f'<path d="M6 20 Q20 14 32 18 L38 14 L42 16 L36 24 L30 26 L20 28 L8 28 Z" fill="{c}"/>'
+            f'<path d="M38 14 L36 4 M38 10 L42 4 M36 8 L32 4 M10 27 L2 38 M14 27 L10 40 M28 26 L34 38 '
+            f'M24 27 L26 40" stroke="{c}" stroke-width="2.6" stroke-linecap="round" fill="none"/>')
+
+
+def rocks(c=BLACK):  # box 44 x 44: a cliff on the left, stones falling down it
+    return (f'<path d="M0 0 L16 0 L20 44 L0 44 Z" fill="{c}"/>'
+            f'<polygon points="24,8 32,6 34,14 26,16" fill="{c}"/>'
+            f'<polygon points="30,24 40,22 42,32 32,34" fill="{c}"/>'
+            f'<polygon points="22,36 28,36 28,42 22,42" fill="{c}"/>')
+
+
+def windsock(c=BLACK):  # box 44 x 36: a sock on its mast blown to the right
+    return (f'<rect x="0" y="0" width="3" height="36" fill="{c}"/>'
+            f'<path d="M3 3 L42 8 L42 16 L3 21 Z" fill="{c}"/>'
+            f'<path d="M16 5 L16 19 M29 7 L29 17" stroke="{WHITE}" stroke-width="3"/>')
+
+
+def plane(c=BLACK):  # box 44 x 40, seen from above, nose up
+    return (f'<path d="M22 0 Q25 2 25 8 L25 16 L44 26 L44 30 L25 25 L25 34 L31 38 L31 40 L13 40 L13 38 '
+            f'L19 34 L19 25 L0 30 L0 26 L19 16 L19 8 Q19 2 22 0 Z" fill="{c}"/>')
+
+
+def tunnel_mouth(c=BLACK):  # box 50 x 34: a portal in a hillside
+    return (f'<path d="M0 34 L0 14 Q25 -6 50 14 L50 34 Z" fill="{c}"/>'
+            f'<path d="M12 34 L12 22 Q25 6 38 22 L38 34 Z" fill="{WHITE}"/>')
+
+
+def jam(c=BLACK):  # box 40 x 40: three cars queued, seen from behind
+    return (g(car_front(c), 6, 0, 0.8) + g(car_front(WHITE), -3, 14, 0.9) + g(car_front(c), -1, 16, 0.8)
+            + g(car_front(WHITE), 17, 14, 0.9) + g(car_front(c), 19, 16, 0.8))
+
+
+def exclamation(c=BLACK):  # box 12 x 40
+    return (f'<path d="M1 0 L11 0 L8 28 L4 28 Z" fill="{c}"/>'
+            f'<circle cx="6" cy="35" r="4.5" fill="{c}"/>')
+
+
+def chevrons(n, left, c=WHITE):
+    """White chevrons on red (1.34.x), in a 100 x 60 box: pointing left, right, or "out" both ways."""
+    out = [f'<rect x="1" y="1" width="98" height="58" rx="4" fill="{RED}"/>']
+    step = 100 / (n + 1)
+    for k in range(n):
+        x = step * (k + 1)
+        if left == "out":
+            left_k = k < n / 2
+            x += -6 if left_k else 6
+        else:
+            left_k = left
+        if left_k:
+            pts = f"{x + 8:.1f},8 {x - 12:.1f},30 {x + 8:.1f},52 {x + 18:.1f},52 {x - 2:.1f},30 {x + 18:.1f},8"
+        else:
+            pts = f"{x - 8:.1f},8 {x + 12:.1f},30 {x - 8:.1f},52 {x - 18:.1f},52 {x + 2:.1f},30 {x - 18:.1f},8"
+        out.append(f'<polygon points="{pts}" fill="{c}"/>')
+    return "".join(out)
+
+
+def hazard_plate(c=BLACK):  # box 16 x 10: orange plate of a dangerous-goods lorry
+    return (f'<rect x="0" y="0" width="16" height="10" fill="#f28c00" stroke="{c}" stroke-width="1.4"/>'
+            f'<line x1="0" y1="5" x2="16" y2="5" stroke="{c}" stroke-width="1.2"/>')
+
+
+def blast(c=BLACK):  # box 24 x 24: a burst above a lorry (explosives)
+    pts = []
+    for k in range(16):
+        r = 12 if k % 2 == 0 else 5.5
+        a = math.radians(k * 22.5)
+        pts.append(f"{12 + r * math.sin(a):.1f},{12 - r * math.cos(a):.1f}")
+    return f'<polygon points="{" ".join(pts)}" fill="{c}"/>'
