@@ -16,6 +16,12 @@ Faults reported (one line each):
     EXTERNAL_URL   a reference has a scheme (http:, data:, ...) or starts with //
     NO_SCROLLBARS  a page the program loads does not reach common/scrollbars.css through its
                    style sheets (the engine's own scroll bars cost memory at every showing)
+    NO_EDITION     a topic page (1/0-1/4, 2/0-2/4) does not end its <main> with exactly one
+                   <p class="edition"> naming the rules' order «№ 534» and the date of the
+                   edition used («с изменениями по состоянию на 23 ноября 2025 года»)
+    UNCITED        a <p class="explain"> in a topic page's self-check names no paragraph of the
+                   rules («п. 94 ПДД РК»), article of the code («ст. 592 КоАП РК») or annex
+                   («прил. 1 к ПДД РК»): a learner could not find the rule behind the answer
 
 Needs only the Python 3 standard library and the `tidy` command (Debian package `tidy`).
 """
@@ -39,6 +45,16 @@ REQUIRED_PAGES = (
 
 PAGE_SUFFIXES = (".htm", ".html")
 
+# Topic pages: each names the edition of the rules it follows and the source of every answer.
+TOPIC_PAGES = [f"1/{i}.htm" for i in range(5)] + [f"2/{i}.htm" for i in range(5)]
+
+# A paragraph of the rules, an article of the code of offences or an annex of the rules.
+CITATION = re.compile(r"\bп\.\s*\d+(\.\d+)*\s+ПДД РК|\bст\.\s*\d+(-\d+)?\s+КоАП РК|прил\.\s*\d+\s+к ПДД РК")
+EDITION_ORDER = re.compile(r"№\s*534\b")
+EDITION_DATE = re.compile(
+    r"с изменениями по состоянию на\s+\d{1,2}\s+(января|февраля|марта|апреля|мая|июня|июля|августа"
+    r"|сентября|октября|ноября|декабря)\s+\d{4}\s+года")
+
 # The scroll bars every page the program loads draws itself.
 SCROLLBARS = "common/scrollbars.css"
 
@@ -51,6 +67,12 @@ BALANCED = {
     "h1", "h2", "h3", "h4", "h5", "h6", "title", "script", "style",
     "button", "a", "span", "strong", "em", "b", "i", "pre", "blockquote",
     "label", "select", "textarea", "video", "audio", "picture", "svg",
+}
+
+# Block elements: one starting or ending closes an open <p> (inline ones such as <strong> do not).
+BLOCKS = {
+    "p", "main", "header", "footer", "nav", "section", "article", "aside", "div", "figure", "ol", "ul",
+    "li", "dl", "table", "details", "summary", "h1", "h2", "h3", "h4", "h5", "h6", "pre", "blockquote",
 }
 
 # Attributes that reference another file.
@@ -82,14 +104,46 @@ class PageParser(HTMLParser):
         self.refs = []           # (line, value, what)
         self.stylesheets = []    # (line, href) of <link rel=stylesheet>
         self.in_style = False
+        self.editions = []       # (line, text, inside <main>, last thing in <main>) of p.edition
+        self.explains = []       # (line, text) of p.explain inside section.selfcheck
+        self.text_p = None       # [kind, line, parts] of the p.edition/p.explain being read
+        self.selfcheck_depth = None
+        self.after_edition = False  # something in <main> follows the last p.edition
+        self.edition_last = False   # </main> came with nothing after the last p.edition
 
     def handle_starttag(self, tag, attrs):
         line = self.getpos()[0]
         self._collect(tag, attrs, line)
+        classes = dict((k, v or "") for k, v in attrs).get("class", "").split()
+        if tag in BLOCKS:
+            self._end_text_p()           # a <p> ends at the next block, as in HTML
+        if self.editions and self._in("main"):
+            self.after_edition = True
         if tag in BALANCED:
             self.stack.append((tag, line))
+        if tag == "section" and "selfcheck" in classes and self.selfcheck_depth is None:
+            self.selfcheck_depth = len(self.stack)
+        if tag == "p" and "edition" in classes:
+            self.text_p = ["edition", line, []]
+        elif tag == "p" and "explain" in classes and self.selfcheck_depth is not None:
+            self.text_p = ["explain", line, []]
         if tag == "style":
             self.in_style = True
+
+    def _in(self, tag):
+        return any(t == tag for t, _ in self.stack)
+
+    def _end_text_p(self):
+        if not self.text_p:
+            return
+        kind, line, parts = self.text_p
+        self.text_p = None
+        text = " ".join("".join(parts).split())
+        if kind == "edition":
+            self.editions.append((line, text, self._in("main")))
+            self.after_edition = False
+        else:
+            self.explains.append((line, text))
 
     def handle_startendtag(self, tag, attrs):
         # <br/>, <img ... /> and the like: nothing to balance.
@@ -99,6 +153,10 @@ class PageParser(HTMLParser):
         line = self.getpos()[0]
         if tag == "style":
             self.in_style = False
+        if tag in BLOCKS:
+            self._end_text_p()
+        if tag == "main" and self.editions and not self.after_edition:
+            self.edition_last = True
         if tag not in BALANCED:
             return
         open_tags = [t for t, _ in self.stack]
@@ -111,8 +169,14 @@ class PageParser(HTMLParser):
                 break
             self.problems.append(
                 (opened, f"<{top}> opened on line {opened} is not closed before </{tag}> on line {line}"))
+        if self.selfcheck_depth is not None and len(self.stack) < self.selfcheck_depth:
+            self.selfcheck_depth = None
 
     def handle_data(self, data):
+        if self.text_p:
+            self.text_p[2].append(data)
+        elif data.strip() and self.editions and self._in("main"):
+            self.after_edition = True
         if self.in_style:
             line = self.getpos()[0]
             for offset, value in css_references(data):
@@ -120,6 +184,7 @@ class PageParser(HTMLParser):
 
     def close(self):
         super().close()
+        self._end_text_p()
         for tag, opened in self.stack:
             self.problems.append((opened, f"<{tag}> opened on line {opened} is never closed"))
         self.stack = []
@@ -280,6 +345,8 @@ class Checker:
         parser.close()
         for line, message in parser.problems:
             self.fault("PARSE", path, message, line)
+        if self.rel(path) in TOPIC_PAGES:
+            self.check_sources(path, parser)
         for line, value in parser.stylesheets:
             if not value.strip():
                 self.fault("MISSING_REF", path, "<link rel=stylesheet> without href", line)
@@ -299,6 +366,25 @@ class Checker:
         faults = len(self.faults) - before_faults
         status = "ok" if faults == 0 else f"{faults} fault(s)"
         self.log.append(f"  {self.rel(path)}: {self.ref_count - before_refs} reference(s), {status}")
+
+    def check_sources(self, path, parser):
+        """The edition line at the foot of <main> and a citation in every explanation."""
+        editions = parser.editions
+        if len(editions) != 1:
+            where = ", ".join(f"line {line}" for line, _, _ in editions) or "none"
+            self.fault("NO_EDITION", path, f'expected exactly one <p class="edition">, found {len(editions)} ({where})')
+        else:
+            line, text, in_main = editions[0]
+            missing = [what for what, pattern in (("the order «№ 534»", EDITION_ORDER),
+                                                  ("«с изменениями по состоянию на DD месяца YYYY года»", EDITION_DATE))
+                       if not pattern.search(text)]
+            if missing:
+                self.fault("NO_EDITION", path, "the edition line does not name " + " or ".join(missing), line)
+            elif not in_main or not parser.edition_last:
+                self.fault("NO_EDITION", path, "the edition line is not the last thing in <main>", line)
+        for line, text in parser.explains:
+            if not CITATION.search(text):
+                self.fault("UNCITED", path, f"explanation names no paragraph, article or annex: «{text[:80]}»", line)
 
     def run_tidy(self, path):
         try:
@@ -362,7 +448,16 @@ GOOD_PAGE = """<!DOCTYPE html>
 <section><h2>1. Правило</h2><ol class="rules"><li>Текст</li></ol>
 <figure><img src="pic.svg" alt="рисунок" width="10" height="10"><figcaption>Подпись</figcaption></figure>
 </section>
+<section class="selfcheck"><h2>Проверьте себя</h2><ol>
+<li class="q" data-answer="0"><p class="q-text">Вопрос?</p>
+<ul class="choices"><li><button type="button">Да</button></li><li><button type="button">Нет</button></li></ul>
+<p class="verdict"></p>
+<details class="answer"><summary>Ответ</summary><p class="explain">Да (пп. 3) п. 94 ПДД РК).</p></details>
+</li></ol></section>
 <p><a href="#top">наверх</a> <a href="../1/0.htm">к началу</a></p>
+<p class="edition">Составлено по Правилам дорожного движения Республики Казахстан, утверждённым приказом
+Министра внутренних дел РК от 30 июня 2023 года № 534, с изменениями по состоянию на 23 ноября 2025 года;
+штрафы — по КоАП РК.</p>
 </main>
 <script src="../common/selfcheck.js"></script>
 </body>
@@ -404,6 +499,13 @@ def edit(page, old, new):
     return apply
 
 
+def both(*changes):
+    def apply(root):
+        for change in changes:
+            change(root)
+    return apply
+
+
 def remove(rel):
     return lambda root: os.remove(os.path.join(root, rel))
 
@@ -423,7 +525,9 @@ def make_outside_file(root):
 
 
 IMG = '<img src="pic.svg"'
-# (name, change to the good tree, fault code expected, text expected in the message)
+EDITION = '<p class="edition">'
+EXPLAIN = "Да (пп. 3) п. 94 ПДД РК)."
+# (name, change to the good tree, fault code expected or None for none, text expected in the message)
 CASES = [
     ("page missing", remove("2/3.htm"), "MISSING_PAGE", "2/3.htm"),
     ("no meta charset", edit("1/0.htm", '<meta charset="utf-8">\n', ""), "NO_CHARSET", "meta charset"),
@@ -457,6 +561,28 @@ CASES = [
     ("broken SVG", write_bytes("3/pic.svg", b"<svg><rect></svg>"), "PARSE", "SVG"),
     ("engine's own scroll bars", write_bytes("common/page.css", b"body { color: black; }\n"),
      "NO_SCROLLBARS", "scrollbars.css"),
+    ("no edition line", edit("2/1.htm", EDITION, "<p>"), "NO_EDITION", "found 0"),
+    ("no edition line on a pedestrian page", edit("1/4.htm", EDITION, '<p class="note">'), "NO_EDITION", "found 0"),
+    ("two edition lines", edit("2/2.htm", "<main>", "<main>\n" + EDITION + "№ 534, с изменениями по состоянию "
+                                                     "на 17 апреля 2024 года.</p>"), "NO_EDITION", "found 2"),
+    ("edition of the repealed rules", edit("1/1.htm", "№ 534", "№ 1196"), "NO_EDITION", "№ 534"),
+    ("edition without its date", edit("2/0.htm", "по состоянию на 23 ноября 2025 года", "в последней редакции"),
+     "NO_EDITION", "по состоянию"),
+    ("edition date without the year", edit("2/4.htm", "23 ноября 2025 года", "23 ноября"), "NO_EDITION", "по состоянию"),
+    ("edition not at the foot of main", edit("2/3.htm", "</main>", "<p>Ещё текст.</p>\n</main>"),
+     "NO_EDITION", "last thing"),
+    ("edition after main", both(edit("1/2.htm", "КоАП РК.</p>\n</main>", "КоАП РК.</p>"),
+                                edit("1/2.htm", EDITION, "</main>\n" + EDITION)), "NO_EDITION", "last thing"),
+    ("edition not needed on the signs page", edit("3/0.htm", EDITION, "<p>"), None, ""),
+    ("explanation citing a chapter only", edit("2/0.htm", EXPLAIN, "Да (ПДД РК, глава „Общие положения“)."),
+     "UNCITED", "Общие положения"),
+    ("explanation citing the code without an article", edit("1/3.htm", EXPLAIN, "Да (КоАП РК)."), "UNCITED", "КоАП"),
+    ("paragraph glued to the rules' name", edit("2/2.htm", EXPLAIN, "Да (п.94ПДД РК)."), "UNCITED", "п.94"),
+    ("explanation citing an article of the code", edit("2/1.htm", EXPLAIN, "Да (ч. 2 ст. 592 КоАП РК)."), None, ""),
+    ("citation in bold", edit("2/3.htm", EXPLAIN, "Да (<strong>п. 94</strong> ПДД РК)."), None, ""),
+    ("explanation citing an annex", edit("1/0.htm", EXPLAIN, "Да (знак 2.5, прил. 1 к ПДД РК)."), None, ""),
+    ("explanation citing a numbered paragraph", edit("2/4.htm", EXPLAIN, "Да (п. 10.3 ПДД РК)."), None, ""),
+    ("uncited explanation off the topic pages", edit("3/0.htm", EXPLAIN, "Да."), None, ""),
 ]
 
 
@@ -482,17 +608,20 @@ def self_test():
             result = check(root)
             codes = sorted({f.code for f in result.faults})
             hit = [f for f in result.faults if f.code == code and text in str(f)]
-            if codes == [code] and hit:
+            if code is None and not result.faults:
+                print(f"self-test: {name}: no faults, as it should be")
+            elif code is not None and codes == [code] and hit:
                 print(f"self-test: {name}: {hit[0]}")
             else:
                 got = "\n    ".join(map(str, result.faults)) or "no faults"
-                failures.append(f"{name}: expected only {code} mentioning {text!r}, got:\n    {got}")
+                want = "no faults" if code is None else f"only {code} mentioning {text!r}"
+                failures.append(f"{name}: expected {want}, got:\n    {got}")
 
     if failures:
         for f in failures:
             print("SELF-TEST FAILED: " + f)
         return 1
-    print(f"self-test passed: good tree and {len(CASES)} faulty trees")
+    print(f"self-test passed: good tree and {len(CASES)} changed trees")
     return 0
 
 
