@@ -44,26 +44,41 @@ SIGNS = signs_1_3.SIGNS + signs_4_7.SIGNS
 
 # ---------------------------------------------------------------- checks
 
-NUMBER_RE = re.compile(r"^[1-7](\.\d+){1,2}$")
+NUMBER_RE = re.compile(r"^[1-7](\.\d+){1,2}[а-я]?$")
 
 
 def check_catalogue(signs):
-    """Fails loudly on a slip in the table (duplicate or misplaced number)."""
+    """Fails loudly on a slip in the table: a bad or repeated number, an empty group,
+    a sign without its drawing, name or meaning. Returns the signs that name no source
+    (the page still builds; test_catalogue.py fails on them)."""
     seen = set()
     group_ids = {gid for gid, _, _ in GROUPS}
-    for number, name, meaning, *_ in signs:
-        assert NUMBER_RE.match(number), f"bad number {number!r}"
-        assert number not in seen, f"duplicate number {number}"
-        seen.add(number)
-        assert number.split(".")[0] in group_ids, f"{number}: no such group"
-        assert name and meaning and "\n" not in meaning, f"{number}: name/meaning"
+    for s in signs:
+        assert NUMBER_RE.match(s.number), f"bad number {s.number!r}"
+        assert s.number not in seen, f"duplicate number {s.number}"
+        seen.add(s.number)
+        assert s.number.split(".")[0] in group_ids, f"{s.number}: no such group"
+        assert s.name.strip() and s.meaning.strip() and "\n" not in s.meaning, f"{s.number}: name/meaning"
+        assert "<" in s.body, f"{s.number}: no drawing"
+        assert s.number not in s.related, f"{s.number}: related to itself"
     for gid, _, _ in GROUPS:
-        assert any(s[0].split(".")[0] == gid for s in signs), f"group {gid} is empty"
-    return len(seen)
+        assert any(s.number.split(".")[0] == gid for s in signs), f"group {gid} is empty"
+    return [s.number for s in signs if not s.source.strip()]
+
+
+def unknown_related(signs):
+    """(sign, related number) pairs naming a sign the catalogue does not have."""
+    numbers = {s.number for s in signs}
+    return [(s.number, r) for s in signs for r in s.related if r not in numbers]
 
 
 def sort_key(number):
-    return tuple(int(p) for p in number.split("."))
+    """3.18.2 after 3.18.1, 3.20 after 3.3; a letter (5.22а) after its bare number."""
+    key = []
+    for part in number.split("."):
+        digits = part.rstrip("абвгде")
+        key.append((int(digits), part[len(digits):]))
+    return tuple(key)
 
 
 # ---------------------------------------------------------------- output
@@ -75,23 +90,38 @@ def file_name(number):
 def write_svgs(signs):
     os.makedirs(SIGN_DIR, exist_ok=True)
     wanted = set()
-    for number, name, _meaning, body, size, *_ in signs:
-        w, h = size or (W_TRI, W_TRI)
-        fn = file_name(number)
+    for s in signs:
+        w, h = box(s.size)
+        fn = file_name(s.number)
         wanted.add(fn)
         with open(os.path.join(SIGN_DIR, fn), "w", encoding="utf-8") as f:
-            f.write(svg_doc(w, h, body, f"Знак {number} «{name}»"))
+            f.write(svg_doc(w, h, s.body, f"Знак {s.number} «{s.name}»"))
     for old in os.listdir(SIGN_DIR):  # drop pictures of signs no longer listed
         if old.endswith(".svg") and old not in wanted:
             os.remove(os.path.join(SIGN_DIR, old))
 
 
+def box(size):
+    return size or (W_TRI, W_TRI)
+
+
 def display_size(size):
-    """Size of the picture on a card: 72 px for a 100-unit sign, wide boards 120 px across."""
-    w, h = size or (W_TRI, W_TRI)
+    """Size of the picture in the list: 72 px for a 100-unit sign, wide boards 120 px across."""
+    w, h = box(size)
     k = 120 / w if w > 100 else 0.72
     return round(w * k), round(h * k)
 
+
+# Short names of the groups on their buttons (the full titles head the sections).
+GROUP_BUTTONS = ["Предупреждающие", "Приоритета", "Запрещающие", "Предписывающие",
+                 "Информационные", "Сервиса", "Таблички"]
+
+# The list says the catalogue is partial until every group is filled in.
+CATALOGUE_INCOMPLETE = True
+
+EDITION = ("Номера, названия и значения знаков — по приложению 1 к Правилам дорожного движения "
+           "Республики Казахстан (приказ МВД РК от 30 июня 2023 года № 534, с изменениями по состоянию "
+           "на 23 ноября 2025 года) и СТ РК 1125-2021.")
 
 PAGE_HEAD = """<!DOCTYPE html>
 <html lang="ru">
@@ -103,51 +133,88 @@ PAGE_HEAD = """<!DOCTYPE html>
 <body>
 <main>
 <h1>Дорожные знаки</h1>
-<p class="lead">Знаки сгруппированы и пронумерованы так, как в Правилах дорожного движения
-Республики Казахстан: семь групп, у каждой своя форма и свои цвета. Под каждым знаком — его номер,
-название и коротко, что он означает.</p>
+<p class="lead">Семь групп знаков с номерами по Правилам дорожного движения Республики Казахстан.
+Нажмите на знак (или выберите его клавишей Tab и нажмите Enter): откроется его карточка.</p>
 <div class="search">
-<label for="sign-query">Поиск знака по номеру или названию</label>
-<input id="sign-query" type="search" autocomplete="off" spellcheck="false" placeholder="например, 3.2 или обгон">
+<div class="search-row">
+<label for="sign-query">Поиск</label>
+<input id="sign-query" type="search" autocomplete="off" spellcheck="false"
+ placeholder="номер, название или слова значения: 3.2, обгон, грузовик масса">
+</div>
+<div class="group-buttons" role="group" aria-label="Показать одну группу знаков">
+GROUP_BUTTONS</div>
 <p id="sign-count" class="count" aria-live="polite"></p>
 </div>
 """
 
-PAGE_FOOT = """<p class="note">Номера и названия знаков приведены по Правилам дорожного движения
-Республики Казахстан. В каталог вошли не все знаки: только те, номер которых мы сверили.</p>
-</main>
-<script src="signs.js"></script>
-</body>
-</html>
+CARD = """<div id="sign-card" class="card-back" hidden>
+<div class="sign-card" role="dialog" aria-modal="true" aria-labelledby="sign-card-name">
+<button type="button" class="card-close" aria-label="Закрыть карточку знака">×</button>
+<img id="sign-card-img" src="" alt="" width="220" height="220">
+<p id="sign-card-num" class="card-num"></p>
+<h2 id="sign-card-name"></h2>
+<p id="sign-card-meaning" class="card-meaning"></p>
+<p id="sign-card-source" class="card-source"></p>
+<div id="sign-card-related" class="card-related"><h3>Смотрите также</h3><ul></ul></div>
+</div>
+</div>
 """
 
 
+def page_foot():
+    note = ('<p class="note">В каталог пока вошли не все знаки: только те, номер и значение которых '
+            'мы сверили.</p>\n' if CATALOGUE_INCOMPLETE else "")
+    return (note + f'<p class="edition">{html.escape(EDITION)}</p>\n</main>\n{CARD}'
+            '<script src="signs.js"></script>\n</body>\n</html>\n')
+
+
+def group_buttons():
+    out = ['<button type="button" class="group-button" data-group="" aria-pressed="true">Все</button>\n']
+    for (gid, title, _), short in zip(GROUPS, GROUP_BUTTONS):
+        out.append(f'<button type="button" class="group-button" data-group="{gid}" aria-pressed="false" '
+                   f'title="{html.escape(title)}">{gid}. {html.escape(short)}</button>\n')
+    return "".join(out)
+
+
 def write_page(signs):
-    out = [PAGE_HEAD]
+    known = {s.number for s in signs}
+    out = [PAGE_HEAD.replace("GROUP_BUTTONS", group_buttons())]
     for gid, title, about in GROUPS:
-        members = sorted((s for s in signs if s[0].split(".")[0] == gid), key=lambda s: sort_key(s[0]))
-        out.append(f'<section class="group" id="group-{gid}">\n<h2>{gid}. {html.escape(title)}</h2>\n'
+        members = sorted((s for s in signs if s.number.split(".")[0] == gid), key=lambda s: sort_key(s.number))
+        out.append(f'<section class="group" id="group-{gid}" data-group="{gid}">\n'
+                   f'<h2>{gid}. {html.escape(title)}</h2>\n'
                    f'<p class="about">{html.escape(about)}</p>\n<ul class="cards">\n')
-        for number, name, meaning, _body, size, *_ in members:
-            w, h = display_size(size)
-            alt = f"Знак {number} «{name}»"
+        for s in members:
+            w, h = display_size(s.size)
+            bw, bh = box(s.size)
+            alt = f"Знак {s.number} «{s.name}»"
+            related = " ".join(r for r in s.related if r in known)
             out.append(
-                f'<li class="card" data-number="{number}" data-name="{html.escape(name)}">'
-                f'<img src="signs/{file_name(number)}" alt="{html.escape(alt)}" width="{w}" height="{h}">'
-                f'<span class="num">{number}</span>'
-                f'<span class="name">{html.escape(name)}</span>'
-                f'<span class="meaning">{html.escape(meaning)}</span></li>\n')
+                f'<li class="card" tabindex="0" role="button" aria-haspopup="dialog" data-number="{s.number}" '
+                f'data-name="{html.escape(s.name)}" data-box="{bw:g} {bh:g}" data-related="{related}" '
+                f'data-source="{html.escape(s.source)}">'
+                f'<img src="signs/{file_name(s.number)}" alt="{html.escape(alt)}" width="{w}" height="{h}" '
+                f'loading="lazy">'
+                f'<span class="num">{s.number}</span>'
+                f'<span class="name">{html.escape(s.name)}</span>'
+                f'<span class="meaning">{html.escape(s.meaning)}</span></li>\n')
         out.append("</ul>\n</section>\n")
-    out.append(PAGE_FOOT)
+    out.append(page_foot())
     with open(os.path.join(HERE, "0.htm"), "w", encoding="utf-8") as f:
         f.write("".join(out))
 
 
 def main():
-    count = check_catalogue(SIGNS)
+    unsourced = check_catalogue(SIGNS)
     write_svgs(SIGNS)
     write_page(SIGNS)
-    print(f"{count} signs written")
+    print(f"{len(SIGNS)} signs written")
+    if unsourced:
+        print(f"warning: {len(unsourced)} signs name no source: {' '.join(unsourced)}")
+    missing = unknown_related(SIGNS)
+    if missing:
+        print("warning: related signs not in the catalogue (left off the cards): "
+              + ", ".join(f"{a}->{b}" for a, b in missing))
 
 
 if __name__ == "__main__":

@@ -1,25 +1,27 @@
-/* Filter for the road-sign catalogue (plain ES2017, no libraries, offline).
-   Without this script every sign stays visible and the search box is hidden. */
+/* The road-sign catalogue: filter, group buttons and a sign's card (plain ES2017, offline).
+   Without this script every sign stays visible, and the search box and the card are hidden. */
 (function () {
   'use strict';
 
   document.documentElement.classList.add('js');
 
   function fold(s) {
-    return String(s).toLowerCase().replace(/ё/g, 'е').replace(/\s+/g, ' ').trim();
+    return String(s).toLowerCase().replace(/ё/g, 'е').replace(/[«»"]/g, ' ').replace(/\s+/g, ' ').trim();
   }
 
-  /* True when the sign (number, name) answers the query.
+  /* True when the sign answers the query.
      A query made of digits and dots is a number prefix: "3.2" finds 3.2, 3.20,
-     3.21..., never 1.3.2. Any other query is looked for inside the name,
-     ignoring case, with «ё» read as «е». An empty query matches everything. */
-  function signMatches(query, number, name) {
+     3.21..., never 1.3.2. Any other query is split into words, and every word must be
+     found in the name or the meaning, in any order, ignoring case, with «ё» read as «е».
+     An empty query matches everything. */
+  function signMatches(query, number, name, meaning) {
     var q = fold(query);
     if (q === '') return true;
     if (/^[0-9.,]+$/.test(q)) {
       return String(number).indexOf(q.replace(/,/g, '.')) === 0;
     }
-    return fold(name).indexOf(q.replace(/[«»"]/g, '').trim()) !== -1;
+    var text = fold(name) + ' ' + fold(meaning || '');
+    return q.split(' ').every(function (word) { return text.indexOf(word) !== -1; });
   }
 
   window.signMatches = signMatches;
@@ -29,6 +31,10 @@
   if (!input || !count) return;
   var cards = Array.prototype.slice.call(document.querySelectorAll('.card'));
   var groups = Array.prototype.slice.call(document.querySelectorAll('.group'));
+  var groupButtons = Array.prototype.slice.call(document.querySelectorAll('.group-button'));
+  var byNumber = {};
+  cards.forEach(function (card) { byNumber[card.getAttribute('data-number')] = card; });
+  var group = '';
 
   function signWord(n) {
     var d = n % 10;
@@ -38,18 +44,28 @@
     return 'знаков';
   }
 
+  function meaningOf(card) {
+    var m = card.querySelector('.meaning');
+    return m ? m.textContent : '';
+  }
+
   function apply() {
     var q = input.value;
     var shown = 0;
     cards.forEach(function (card) {
-      var ok = signMatches(q, card.getAttribute('data-number'), card.getAttribute('data-name'));
+      var number = card.getAttribute('data-number');
+      var ok = (group === '' || number.split('.')[0] === group) &&
+        signMatches(q, number, card.getAttribute('data-name'), meaningOf(card));
       card.hidden = !ok;
       if (ok) shown += 1;
     });
-    groups.forEach(function (group) {
-      group.hidden = !group.querySelector('.card:not([hidden])');
+    groups.forEach(function (section) {
+      section.hidden = !section.querySelector('.card:not([hidden])');
     });
-    if (fold(q) === '') {
+    groupButtons.forEach(function (b) {
+      b.setAttribute('aria-pressed', b.getAttribute('data-group') === group ? 'true' : 'false');
+    });
+    if (fold(q) === '' && group === '') {
       count.textContent = 'Показаны все ' + cards.length + ' ' + signWord(cards.length) + '.';
     } else if (shown === 0) {
       count.textContent = 'Ничего не найдено. Нажмите Esc, чтобы очистить поиск.';
@@ -66,12 +82,128 @@
       apply();
     }
   });
+  groupButtons.forEach(function (b) {
+    b.addEventListener('click', function () {
+      group = b.getAttribute('data-group');
+      apply();
+    });
+  });
+
+  // ---- the card of one sign, a modal dialog over the list
+  var back = document.getElementById('sign-card');
+  var dialog = back.querySelector('[role="dialog"]');
+  var closeButton = back.querySelector('.card-close');
+  var img = document.getElementById('sign-card-img');
+  var relatedBox = document.getElementById('sign-card-related');
+  var relatedList = relatedBox.querySelector('ul');
+  var opener = null;      // the list item the card was opened from: focus goes back to it
+  var scrollBack = 0;
+
+  function cardSize(card) {
+    var box = (card.getAttribute('data-box') || '100 100').split(' ').map(Number);
+    // 220 px for a round or triangular sign; wide boards 300 px across.
+    var k = box[0] > 100 ? 300 / box[0] : 220 / Math.max(box[0], box[1]);
+    return [Math.round(box[0] * k), Math.round(box[1] * k)];
+  }
+
+  function fill(card) {
+    var number = card.getAttribute('data-number');
+    var name = card.getAttribute('data-name');
+    var size = cardSize(card);
+    img.src = card.querySelector('img').getAttribute('src');
+    img.alt = 'Знак ' + number + ' «' + name + '»';
+    img.width = size[0];
+    img.height = size[1];
+    document.getElementById('sign-card-num').textContent = 'Знак ' + number;
+    document.getElementById('sign-card-name').textContent = name;
+    document.getElementById('sign-card-meaning').textContent = meaningOf(card);
+    var source = card.getAttribute('data-source');
+    document.getElementById('sign-card-source').textContent = source ? 'Источник: ' + source + '.' : '';
+    relatedList.textContent = '';
+    var related = (card.getAttribute('data-related') || '').split(' ').filter(function (n) {
+      return byNumber[n];
+    });
+    related.forEach(function (n) {
+      var other = byNumber[n];
+      var li = document.createElement('li');
+      var b = document.createElement('button');
+      b.type = 'button';
+      b.className = 'related-sign';
+      b.setAttribute('data-number', n);
+      var pic = document.createElement('img');
+      pic.src = other.querySelector('img').getAttribute('src');
+      pic.alt = '';
+      pic.width = 40;
+      pic.height = 40;
+      b.appendChild(pic);
+      b.appendChild(document.createTextNode(n + ' ' + other.getAttribute('data-name')));
+      b.addEventListener('click', function () { show(other); });
+      li.appendChild(b);
+      relatedList.appendChild(li);
+    });
+    relatedBox.hidden = related.length === 0;
+  }
+
+  function show(card) {
+    fill(card);
+    back.hidden = false;
+    document.body.classList.add('card-open');
+    dialog.scrollTop = 0;
+    closeButton.focus();
+  }
+
+  function open(card) {
+    opener = card;
+    scrollBack = window.scrollY;
+    show(card);
+  }
+
+  function close(returnFocus) {
+    if (back.hidden) return;
+    back.hidden = true;
+    document.body.classList.remove('card-open');
+    img.removeAttribute('src');
+    window.scrollTo(0, scrollBack);
+    if (returnFocus && opener) opener.focus({ preventScroll: true });
+    opener = null;
+  }
+
+  cards.forEach(function (card) {
+    card.addEventListener('click', function () { open(card); });
+    card.addEventListener('keydown', function (e) {
+      if (e.key === 'Enter' || e.key === ' ') {
+        e.preventDefault();
+        open(card);
+      }
+    });
+  });
+  closeButton.addEventListener('click', function () { close(true); });
+  back.addEventListener('click', function (e) {
+    if (e.target === back) close(true);
+  });
+  back.addEventListener('keydown', function (e) {
+    if (e.key === 'Escape' || e.key === 'Esc') {
+      e.preventDefault();
+      close(true);
+    } else if (e.key === 'Tab') {
+      // The card is modal: Tab goes round its own buttons.
+      var stops = Array.prototype.slice.call(dialog.querySelectorAll('button'));
+      var i = stops.indexOf(document.activeElement);
+      var next = e.shiftKey ? (i <= 0 ? stops.length - 1 : i - 1) : (i + 1) % stops.length;
+      e.preventDefault();
+      stops[next].focus();
+    }
+  });
+
   apply();
 
   // The program shows the page again as it was just after loading, without a reload.
   window.restorePage = function () {
+    close(false);
     input.value = '';
+    group = '';
     apply();
+    window.scrollTo(0, 0);
     if (document.activeElement && document.activeElement !== document.body) {
       document.activeElement.blur();
     }

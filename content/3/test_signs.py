@@ -16,74 +16,142 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPT_URL = "file://" + os.path.join(HERE, "signs.js")
 
-# query, number, name, expected
+# query, number, name, meaning, expected
 MATCH_CASES = [
-    ("", "3.2", "Движение запрещено", True),
-    ("   ", "1.1", "Железнодорожный переезд со шлагбаумом", True),
-    ("3.2", "3.2", "Движение запрещено", True),
-    ("3.2", "3.20", "Обгон запрещён", True),
-    ("3.2", "3.21", "Конец зоны запрещения обгона", True),
-    ("3.2", "1.3.2", "Многопутная железная дорога", False),
-    ("3.2", "3.1", "Въезд запрещён", False),
-    ("3.2.", "3.20", "Обгон запрещён", False),
-    ("3,2", "3.24", "Ограничение максимальной скорости", True),
-    ("1.1", "1.11.1", "Опасный поворот", True),
-    ("1.1", "2.1", "Главная дорога", False),
-    (" 5.16 ", "5.16.1", "Пешеходный переход", True),
-    ("обгон", "3.20", "Обгон запрещён", True),
-    ("ОБГОН", "3.21", "Конец зоны запрещения обгона", True),
-    ("запрещен", "3.20", "Обгон запрещён", True),
-    ("подъём", "1.14", "Крутой подъём", True),
-    ("подъем", "1.14", "Крутой подъём", True),
-    ("Ёлка", "0.0", "елка", True),
-    ("«главная»", "2.1", "Главная дорога", True),
-    ("главная  дорога", "2.1", "Главная дорога", True),
-    ("обгон", "3.24", "Ограничение максимальной скорости", False),
-    ("2", "3.2", "Движение запрещено", False),
+    ("", "3.2", "Движение запрещено", "", True),
+    ("   ", "1.1", "Железнодорожный переезд со шлагбаумом", "", True),
+    ("3.2", "3.2", "Движение запрещено", "", True),
+    ("3.2", "3.20", "Обгон запрещён", "", True),
+    ("3.2", "3.21", "Конец зоны запрещения обгона", "", True),
+    ("3.2", "1.3.2", "Многопутная железная дорога", "", False),
+    ("3.2", "3.1", "Въезд запрещён", "", False),
+    ("3.2.", "3.20", "Обгон запрещён", "", False),
+    ("3,2", "3.24", "Ограничение максимальной скорости", "", True),
+    ("1.1", "1.11.1", "Опасный поворот", "", True),
+    ("1.1", "2.1", "Главная дорога", "", False),
+    (" 5.16 ", "5.16.1", "Пешеходный переход", "", True),
+    ("обгон", "3.20", "Обгон запрещён", "", True),
+    ("ОБГОН", "3.21", "Конец зоны запрещения обгона", "", True),
+    ("запрещен", "3.20", "Обгон запрещён", "", True),
+    ("подъём", "1.14", "Крутой подъём", "", True),
+    ("подъем", "1.14", "Крутой подъём", "", True),
+    ("Ёлка", "0.0", "елка", "", True),
+    ("«главная»", "2.1", "Главная дорога", "", True),
+    ("главная  дорога", "2.1", "Главная дорога", "", True),
+    ("обгон", "3.24", "Ограничение максимальной скорости", "", False),
+    ("2", "3.2", "Движение запрещено", "", False),
+    # words of the meaning, all of them, in any order
+    ("тихоходных", "3.20", "Обгон запрещён", "Обгонять нельзя никого, кроме тихоходных", True),
+    ("нельзя обгонять", "3.20", "Обгон запрещён", "Обгонять нельзя никого, кроме тихоходных", True),
+    ("обгон грузовик", "3.20", "Обгон запрещён", "Обгонять нельзя никого, кроме тихоходных", False),
+    ("ЁЛКИ лес", "0.0", "Знак", "В лесу растут елки", True),
+    ("3.2", "1.3.2", "Знак", "Стоит у знака 3.2", False),
 ]
 
 FIXTURE = """<!DOCTYPE html>
-<html lang="ru"><head><meta charset="utf-8"><title>t</title></head><body>
-<div class="search"><input id="sign-query"><p id="sign-count"></p></div>
+<html lang="ru"><head><meta charset="utf-8"><title>t</title>
+<style>.card { display: block; height: 300px; } [hidden] { display: none !important; }</style></head><body>
+<div class="search"><input id="sign-query">
+<button class="group-button" data-group="" aria-pressed="true">Все</button>
+<button class="group-button" data-group="1" aria-pressed="false">1</button>
+<button class="group-button" data-group="3" aria-pressed="false">3</button>
+<p id="sign-count"></p></div>
 <section class="group" id="g1"><h2>1</h2><ul>
-<li class="card" data-number="1.3.2" data-name="Многопутная железная дорога"></li>
-<li class="card" data-number="1.11.1" data-name="Опасный поворот"></li>
+CARD 1.3.2|Многопутная железная дорога|Стоит у переезда, где путей два и больше.||100 100
+CARD 1.11.1|Опасный поворот|Закругление дороги направо.||100 100
 </ul></section>
 <section class="group" id="g3"><h2>3</h2><ul>
-<li class="card" data-number="3.2" data-name="Движение запрещено"></li>
-<li class="card" data-number="3.20" data-name="Обгон запрещён"></li>
-<li class="card" data-number="3.21" data-name="Конец зоны запрещения обгона"></li>
-<li class="card" data-number="3.24" data-name="Ограничение максимальной скорости"></li>
+CARD 3.2|Движение запрещено|Запрещено движение всех транспортных средств.||100 100
+CARD 3.20|Обгон запрещён|Обгонять нельзя никого, кроме тихоходных.|3.21 3.22|100 100
+CARD 3.21|Конец зоны запрещения обгона|Отсюда обгон снова разрешён.|3.20|100 100
+CARD 3.24|Ограничение максимальной скорости|Нельзя ехать быстрее указанной скорости.||180 56
 </ul></section>
+<div id="sign-card" hidden><div role="dialog" aria-modal="true" aria-labelledby="sign-card-name">
+<button class="card-close">x</button><img id="sign-card-img" alt="">
+<p id="sign-card-num"></p><h2 id="sign-card-name"></h2><p id="sign-card-meaning"></p>
+<p id="sign-card-source"></p><div id="sign-card-related"><ul></ul></div></div></div>
 <pre id="out"></pre>
 <script src="SCRIPT"></script>
 <script>
 var cases = CASES;
 var input = document.getElementById('sign-query');
+var back = document.getElementById('sign-card');
+function numbers(list) { return Array.prototype.map.call(list, function (c) { return c.getAttribute('data-number'); }); }
 function state() {
   return {
-    shown: Array.prototype.filter.call(document.querySelectorAll('.card'), function (c) { return !c.hidden; })
-      .map(function (c) { return c.getAttribute('data-number'); }),
+    shown: numbers(document.querySelectorAll('.card:not([hidden])')),
     groups: Array.prototype.filter.call(document.querySelectorAll('.group'), function (s) { return !s.hidden; })
       .map(function (s) { return s.id; }),
-    count: document.getElementById('sign-count').textContent
+    count: document.getElementById('sign-count').textContent,
+    pressed: numbers([]).concat(Array.prototype.filter.call(document.querySelectorAll('.group-button'),
+      function (b) { return b.getAttribute('aria-pressed') === 'true'; }).map(function (b) { return b.textContent; }))
+  };
+}
+function card() {
+  var img = document.getElementById('sign-card-img');
+  return {
+    open: !back.hidden,
+    name: document.getElementById('sign-card-name').textContent,
+    meaning: document.getElementById('sign-card-meaning').textContent,
+    img: [img.getAttribute('src'), img.width, img.height],
+    related: numbers(back.querySelectorAll('.related-sign')),
+    focusInside: back.contains(document.activeElement),
+    focus: document.activeElement.getAttribute('data-number'),
+    scroll: Math.round(window.scrollY)
   };
 }
 function type(v) { input.value = v; input.dispatchEvent(new Event('input')); return state(); }
+function press(g) { document.querySelector('.group-button[data-group="' + g + '"]').click(); return state(); }
+function key(el, k) { el.dispatchEvent(new KeyboardEvent('keydown', { key: k, bubbles: true, cancelable: true })); }
 var res = {
   js: document.documentElement.classList.contains('js'),
-  matches: cases.map(function (c) { return window.signMatches(c[0], c[1], c[2]); }),
+  matches: cases.map(function (c) { return window.signMatches(c[0], c[1], c[2], c[3]); }),
   start: state(),
   num: type('3.2'),
   name: type('обгон'),
+  words: type('снова обгон'),
   none: type('zzz')
 };
-input.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape', bubbles: true }));
+key(input, 'Escape');
 res.esc = state();
 res.escValue = input.value;
+res.group3 = press('3');
+res.group3query = type('обгон');
+res.group1query = press('1');
+type('');
+res.all = press('');
+var c320 = document.querySelector('.card[data-number="3.20"]');
+window.scrollTo(0, 900);
+res.scrolled = Math.round(window.scrollY);
+c320.click();
+res.card = card();
+back.querySelector('.related-sign[data-number="3.21"]').click();
+res.related = card();
+key(document.activeElement, 'Escape');
+res.closed = card();
+var c324 = document.querySelector('.card[data-number="3.24"]');
+key(c324, 'Enter');
+res.enter = card();
+document.querySelector('.card-close').click();
+res.closeButton = card();
+type('обгон'); press('3'); window.scrollTo(0, 300); key(c320, 'Enter');
+window.restorePage();
+res.restored = state();
+res.restoredCard = card();
+res.restoredValue = input.value;
 document.getElementById('out').textContent = JSON.stringify(res);
 </script></body></html>
 """
+
+
+def fixture_cards(text):
+    """Expands the CARD lines: number|name|meaning|related|box."""
+    def one(m):
+        number, name, meaning, related, box = m.group(1).split("|")
+        return (f'<li class="card" tabindex="0" role="button" data-number="{number}" data-name="{name}" '
+                f'data-related="{related}" data-box="{box}" data-source="прил. 1 к ПДД РК, п. {number}">'
+                f'<img src="signs/{number}.svg" alt=""><span class="meaning">{meaning}</span></li>')
+    return re.sub(r"^CARD (.*)$", one, text, flags=re.M)
 
 
 def run_chromium(url):
@@ -100,9 +168,9 @@ def main():
 
     with tempfile.TemporaryDirectory() as tmp:
         page = os.path.join(tmp, "fixture.htm")
-        cases = json.dumps([c[:3] for c in MATCH_CASES], ensure_ascii=False)
+        cases = json.dumps([c[:4] for c in MATCH_CASES], ensure_ascii=False)
         with open(page, "w", encoding="utf-8") as f:
-            f.write(FIXTURE.replace("SCRIPT", SCRIPT_URL).replace("CASES", cases))
+            f.write(fixture_cards(FIXTURE).replace("SCRIPT", SCRIPT_URL).replace("CASES", cases))
         dom = run_chromium("file://" + page)
     m = re.search(r'<pre id="out">(.*?)</pre>', dom, re.S)
     if not m or not m.group(1):
@@ -110,20 +178,53 @@ def main():
         return 1
     res = json.loads(html.unescape(m.group(1)))
 
+    every = ["1.3.2", "1.11.1", "3.2", "3.20", "3.21", "3.24"]
     check("class js on <html>", res["js"], True)
     for case, got in zip(MATCH_CASES, res["matches"]):
-        check(f"signMatches{case[:3]!r}", got, case[3])
-    check("start: all shown", res["start"]["shown"], ["1.3.2", "1.11.1", "3.2", "3.20", "3.21", "3.24"])
+        check(f"signMatches{case[:4]!r}", got, case[4])
+    check("start: all shown", res["start"]["shown"], every)
     check("start: count line", res["start"]["count"], "Показаны все 6 знаков.")
+    check("start: «Все» pressed", res["start"]["pressed"], ["Все"])
     check("'3.2': shown", res["num"]["shown"], ["3.2", "3.20", "3.21", "3.24"])
     check("'3.2': groups", res["num"]["groups"], ["g3"])
     check("'3.2': count line", res["num"]["count"], "Показано: 4 знака из 6.")
     check("'обгон': shown", res["name"]["shown"], ["3.20", "3.21"])
+    check("'снова обгон': words of name and meaning", res["words"]["shown"], ["3.21"])
     check("'zzz': groups", res["none"]["groups"], [])
     check("'zzz': shown", res["none"]["shown"], [])
     check("Esc: box emptied", res["escValue"], "")
-    check("Esc: all shown again", res["esc"]["shown"], res["start"]["shown"])
+    check("Esc: all shown again", res["esc"]["shown"], every)
     check("Esc: groups back", res["esc"]["groups"], ["g1", "g3"])
+    check("group 3 alone", res["group3"]["shown"], ["3.2", "3.20", "3.21", "3.24"])
+    check("group 3: its button pressed", res["group3"]["pressed"], ["3"])
+    check("group 3: count line", res["group3"]["count"], "Показано: 4 знака из 6.")
+    check("group 3 and 'обгон'", res["group3query"]["shown"], ["3.20", "3.21"])
+    check("group 1 and 'обгон'", res["group1query"]["shown"], [])
+    check("«Все»: every sign", res["all"]["shown"], every)
+    check("«Все»: count line", res["all"]["count"], "Показаны все 6 знаков.")
+    check("the fixture scrolls", res["scrolled"], 900)
+    crd = res["card"]
+    check("click: card open", crd["open"], True)
+    check("card: name", crd["name"], "Обгон запрещён")
+    check("card: meaning", crd["meaning"], "Обгонять нельзя никого, кроме тихоходных.")
+    check("card: the sign's own picture", crd["img"][0], "signs/3.20.svg")
+    check("card: picture at least 200 px", min(crd["img"][1:]) >= 200, True)
+    check("card: related that exist", crd["related"], ["3.21"])
+    check("card: focus inside", crd["focusInside"], True)
+    check("related: its card", res["related"]["name"], "Конец зоны запрещения обгона")
+    check("related: back to 3.20", res["related"]["related"], ["3.20"])
+    check("Esc: card closed", res["closed"]["open"], False)
+    check("Esc: focus on the sign opened", res["closed"]["focus"], "3.20")
+    check("Esc: same scroll place", res["closed"]["scroll"], 900)
+    check("Enter: card open", res["enter"]["name"], "Ограничение максимальной скорости")
+    check("wide board: 300 px across", res["enter"]["img"][1:], [300, 93])
+    check("close button: closed", res["closeButton"]["open"], False)
+    check("close button: focus back", res["closeButton"]["focus"], "3.24")
+    check("restorePage: every sign", res["restored"]["shown"], every)
+    check("restorePage: «Все» pressed", res["restored"]["pressed"], ["Все"])
+    check("restorePage: box emptied", res["restoredValue"], "")
+    check("restorePage: card closed", res["restoredCard"]["open"], False)
+    check("restorePage: at the top", res["restoredCard"]["scroll"], 0)
 
     # The page itself: every card has its picture, numbers are unique.
     with open(os.path.join(HERE, "0.htm"), encoding="utf-8") as f:

@@ -1,0 +1,135 @@
+#!/usr/bin/env python3
+"""Checks the sign table itself: the generator's catalogue checks and the drawing rules.
+
+Run:  python3 content/3/test_catalogue.py      (Python 3 standard library only)
+"""
+
+import os
+import re
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import make_signs  # noqa: E402
+from signparts import BLACK, RED, Sign  # noqa: E402
+
+BY_NUMBER = {s.number: s for s in make_signs.SIGNS}
+
+# Signs that must carry the red bar (so the direction check cannot pass on nothing).
+MUST_HAVE_BAR = ["3.10", "3.18.1", "3.18.2", "3.19", "3.26", "3.28", "3.29", "3.30"]
+# Signs whose two bars cross.
+CROSSED = {"3.27"}
+# (number, side where the wedge stands high): a descent falls to the right.
+WEDGES = [("1.13", "left"), ("1.14", "right")]
+# White place-name boards: the name is black.
+PLACE_NAMES_BLACK = ["5.22", "5.22а", "5.23", "5.23а"]
+REQUIRED_PLACE_NAMES = ["5.23"]
+
+
+def red_lines(body):
+    """(x1, y1, x2, y2) of every red line in a drawing."""
+    out = []
+    for tag in re.findall(r"<line\b[^>]*>", body):
+        if f'stroke="{RED}"' in tag:
+            out.append(tuple(float(re.search(rf'\b{k}="([-\d.]+)"', tag).group(1))
+                             for k in ("x1", "y1", "x2", "y2")))
+    return out
+
+
+def falls_to_the_right(line):
+    """True for a bar drawn from top left down to bottom right ("\\"), whichever end comes first."""
+    x1, y1, x2, y2 = line
+    return (x2 - x1) * (y2 - y1) > 0
+
+
+def sign(number, body="<circle/>", source="прил. 1 к ПДД РК"):
+    return Sign(number, "Имя", "Значение.", body, None, source)
+
+
+def one_per_group():
+    return [sign(f"{g}.1") for g in "1234567"]
+
+
+class Catalogue(unittest.TestCase):
+    def test_the_table_passes_its_checks(self):
+        make_signs.check_catalogue(make_signs.SIGNS)
+
+    def test_every_sign_names_its_source(self):
+        unsourced = make_signs.check_catalogue(make_signs.SIGNS)
+        self.assertEqual(unsourced, [], "signs without a source")
+
+    def test_checks_catch_slips(self):
+        good = one_per_group()
+        cases = [
+            ("repeated number", good + [sign("3.1")], "duplicate number 3.1"),
+            ("number of no group", good + [sign("8.1")], "bad number"),
+            ("badly written number", good + [sign("3.1.")], "bad number"),
+            ("empty group", [s for s in good if not s.number.startswith("6.")], "group 6 is empty"),
+            ("no drawing", good + [sign("3.2", body="")], "3.2: no drawing"),
+            ("no meaning", good + [Sign("3.2", "Имя", " ", "<g/>")], "3.2: name/meaning"),
+        ]
+        for what, signs, message in cases:
+            with self.subTest(what):
+                with self.assertRaises(AssertionError) as caught:
+                    make_signs.check_catalogue(signs)
+                self.assertIn(message, str(caught.exception))
+        self.assertEqual(make_signs.check_catalogue(good + [sign("3.2", source="")]), ["3.2"])
+
+    def test_numbers_sort_as_in_the_rules(self):
+        numbers = ["3.20", "3.3", "3.18.2", "3.18.1", "5.22а", "5.22", "1.4.10", "1.4.2"]
+        self.assertEqual(sorted(numbers, key=make_signs.sort_key),
+                         ["1.4.2", "1.4.10", "3.3", "3.18.1", "3.18.2", "3.20", "5.22", "5.22а"])
+
+
+class DrawingRules(unittest.TestCase):
+    def test_bar_runs_from_top_left_to_bottom_right(self):
+        for number in MUST_HAVE_BAR:
+            with self.subTest(number):
+                self.assertIn(number, BY_NUMBER)
+                self.assertTrue(red_lines(BY_NUMBER[number].body), "no red bar")
+        # Every bar of a sign in the standard box; the wide boards' stripes follow their own diagonal.
+        for s in make_signs.SIGNS:
+            if s.size is not None or s.number in CROSSED:
+                continue
+            for line in red_lines(s.body):
+                with self.subTest(s.number, line=line):
+                    self.assertTrue(falls_to_the_right(line), "bar slopes the wrong way")
+
+    def test_crossed_bars_cross(self):
+        for number in CROSSED:
+            with self.subTest(number):
+                directions = {falls_to_the_right(line) for line in red_lines(BY_NUMBER[number].body)}
+                self.assertEqual(directions, {True, False})
+
+    def test_slope_wedge_side(self):
+        for number, high in WEDGES:
+            with self.subTest(number):
+                body = BY_NUMBER[number].body
+                m = re.search(rf'<polygon points="([^"]+)" fill="{BLACK}"', body)
+                self.assertIsNotNone(m, "no wedge")
+                points = [tuple(map(float, p.split(","))) for p in m.group(1).split()]
+                apex = min(points, key=lambda p: p[1])
+                self.assertEqual("left" if apex[0] < 50 else "right", high)
+
+    def test_place_names_are_black(self):
+        for number in REQUIRED_PLACE_NAMES:
+            self.assertIn(number, BY_NUMBER)
+        for number in PLACE_NAMES_BLACK:
+            if number not in BY_NUMBER:
+                continue
+            with self.subTest(number):
+                fills = re.findall(r'<text\b[^>]*\bfill="([^"]+)"', BY_NUMBER[number].body)
+                self.assertTrue(fills, "no name on the board")
+                self.assertEqual(set(fills), {BLACK})
+
+    def test_rule_helpers_on_known_lines(self):
+        cases = [((10, 10, 90, 90), True), ((90, 90, 10, 10), True),
+                 ((90, 10, 10, 90), False), ((10, 90, 90, 10), False)]
+        for line, want in cases:
+            with self.subTest(line):
+                self.assertEqual(falls_to_the_right(line), want)
+
+
+if __name__ == "__main__":
+    unittest.main()
