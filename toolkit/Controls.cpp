@@ -147,10 +147,13 @@ void TLabel::paintEvent(QPaintEvent*)
     p.fillRect(rect(), Color().resolve());
     p.setFont(font_.toQFont());
     p.setPen(font_.color.resolve());
-    if (wordWrap_)
-        p.drawText(wrapRect(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, caption_);
-    else
-        p.drawText(0, QFontMetrics(p.font()).ascent(), caption_);
+    for (const int dx : font_.strokeOffsets()) {
+        if (wordWrap_)
+            p.drawText(wrapRect().translated(dx, 0),
+                       Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, caption_);
+        else
+            p.drawText(dx, QFontMetrics(p.font()).ascent(), caption_);
+    }
 }
 
 void TLabel::mousePressEvent(QMouseEvent* e)
@@ -283,7 +286,9 @@ void TButtonControl::paintEvent(QPaintEvent*)
     const QFontMetrics fm(f);
     p.setFont(f);
     p.setPen(isEnabled() ? font_.color.resolve() : clBtnShadow.resolve());
-    p.drawText(left + glyphBlockWidth(), (height() - fm.height()) / 2 + fm.ascent() + dy, caption_);
+    for (const int stroke : font_.strokeOffsets())
+        p.drawText(left + glyphBlockWidth() + stroke,
+                   (height() - fm.height()) / 2 + fm.ascent() + dy, caption_);
 
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
@@ -379,8 +384,8 @@ void TSpeedButton::setOnClick(TNotifyEvent handler)
 
 void TSpeedButton::paintEvent(QPaintEvent*)
 {
+    // Flat: only the glyph and, while pressed or hovered, the edge; what lies below shows.
     QPainter p(this);
-    p.fillRect(rect(), ParentColor(this).resolve());
     const bool down = isDown();
     if (down || (underMouse() && isEnabled()))
         drawEdge(p, rect(), !down);
@@ -426,7 +431,9 @@ void TPanel::paintEvent(QPaintEvent*)
     if (!caption_.isEmpty()) {
         p.setFont(font_.toQFont());
         p.setPen(font_.color.resolve());
-        p.drawText(rect().adjusted(1, 1, -1, -1), Qt::AlignLeft | Qt::AlignVCenter, caption_);
+        for (const int dx : font_.strokeOffsets())
+            p.drawText(rect().adjusted(1 + dx, 1, -1 + dx, -1), Qt::AlignLeft | Qt::AlignVCenter,
+                       caption_);
     }
 }
 

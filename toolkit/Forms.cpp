@@ -216,8 +216,9 @@ void TFormClient::resizeEvent(QResizeEvent*)
     ArrangeChildren(this);
 }
 
-void TFormClient::mousePressEvent(QMouseEvent*)
+void TFormClient::mousePressEvent(QMouseEvent* e)
 {
+    form_->moveButton_ = e->button();
     if (form_->OnMouseDown)
         form_->OnMouseDown();
 }
@@ -386,26 +387,48 @@ bool TForm::DialogKey(QKeyEvent* event)
 void TForm::beginSystemMove()
 {
     emit moveStarted();
+    // Qt's X11 system move always names the left button and misses a release that comes
+    // before the window manager takes the pointer, so on X11 the program moves the window
+    // itself, until the button that started the move is released.
     QWindow* handle = windowHandle();
-    if (handle && handle->startSystemMove())
+    if (handle && QGuiApplication::platformName() != QLatin1String("xcb") &&
+        handle->startSystemMove())
         return;
     manualMove_ = true;
     moveOffset_ = QCursor::pos() - frameGeometry().topLeft();
+    // Tracking, so that the pointer moving with the button already up ends the move too.
+    trackedBeforeMove_ = hasMouseTracking();
+    setMouseTracking(true);
     grabMouse();
+}
+
+void TForm::endMove()
+{
+    manualMove_ = false;
+    setMouseTracking(trackedBeforeMove_);
+    releaseMouse();
+}
+
+bool TForm::moveButtonHeld(Qt::MouseButtons held) const
+{
+    return moveButton_ == Qt::NoButton ? held != Qt::NoButton : bool(held & moveButton_);
 }
 
 void TForm::mouseMoveEvent(QMouseEvent* e)
 {
-    if (manualMove_)
-        move(QCursor::pos() - moveOffset_);
+    if (manualMove_) {
+        // A release that went elsewhere (another grab, a press and release at once).
+        if (!moveButtonHeld(e->buttons()))
+            endMove();
+        else
+            move(QCursor::pos() - moveOffset_);
+    }
     QWidget::mouseMoveEvent(e);
 }
 
 void TForm::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (manualMove_) {
-        manualMove_ = false;
-        releaseMouse();
-    }
+    if (manualMove_ && !moveButtonHeld(e->buttons()))
+        endMove();
     QWidget::mouseReleaseEvent(e);
 }

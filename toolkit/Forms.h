@@ -129,8 +129,8 @@ public:
     // Enter, Esc and Space as the classic dialog keys; true when handled.
     bool DialogKey(QKeyEvent* event);
 
-    // Drag-to-move through the window manager, or our own mouse tracking where the
-    // window manager cannot move windows.
+    // Drag-to-move through the window system, or our own mouse tracking (on X11, and
+    // where the window manager cannot move windows).
     void beginSystemMove();
     bool isMoving() const { return manualMove_; }
 
@@ -148,8 +148,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    friend class TFormClient;
     void layoutClient();
     void placeFirstTime();
+    void endMove();
+    bool moveButtonHeld(Qt::MouseButtons held) const;
 
     TFormClient* client_;
     QMenuBar* menu_ = nullptr;
@@ -159,6 +162,8 @@ private:
     QSize designOuter_;
     bool placed_ = false;
     bool manualMove_ = false;
+    Qt::MouseButton moveButton_ = Qt::NoButton; // the press that may start a move
+    bool trackedBeforeMove_ = false;
     QPoint moveOffset_;
 };
 

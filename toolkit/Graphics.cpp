@@ -6,6 +6,8 @@
 #include <QBitmap>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
@@ -34,13 +36,38 @@ QColor TColor::resolve() const
 
 QFont TFont::toQFont() const
 {
-    QFont f(QString::fromUtf16(family));
+    const QString name = QString::fromUtf16(family);
+    QFont f(style & fsBold ? platform::boldFamily(name) : name);
     // Pixel sizes keep the designed metrics whatever DPI the screen reports.
     f.setPixelSize(height);
     f.setBold(style & fsBold);
     f.setItalic(style & fsItalic);
     f.setStyleStrategy(QFont::PreferAntialias);
+    // A bold bitmap face is struck twice, one pixel apart, each letter a pixel wider.
+    if (overstruck())
+        f.setLetterSpacing(QFont::AbsoluteSpacing, 1);
     return f;
+}
+
+bool TFont::overstruck() const
+{
+    if (!(style & fsBold))
+        return false;
+    static QHash<QString, bool> bitmapFamilies;
+    const QString name = QString::fromUtf16(family);
+    auto known = bitmapFamilies.constFind(name);
+    if (known == bitmapFamilies.cend()) {
+        QFont probe(name);
+        probe.setPixelSize(height);
+        const QString resolved = QFontInfo(probe).family();
+        known = bitmapFamilies.insert(name, !QFontDatabase::isScalable(resolved));
+    }
+    return *known;
+}
+
+QList<int> TFont::strokeOffsets() const
+{
+    return overstruck() ? QList<int>{0, 1} : QList<int>{0};
 }
 
 void InstallFonts()

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QList>
 #include <QPixmap>
 #include <QString>
 
@@ -73,6 +74,10 @@ struct TFont
     TColor color = clWindowText;
 
     QFont toQFont() const;
+    // True for bold text in a face that cannot be emboldened (a bitmap font): it is drawn
+    // at each of strokeOffsets(), as the classic toolkit simulates bold.
+    bool overstruck() const;
+    QList<int> strokeOffsets() const;
     constexpr bool operator==(const TFont&) const = default;
 };
 

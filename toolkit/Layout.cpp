@@ -9,6 +9,7 @@ namespace {
 constexpr const char* kAlign = "toolkitAlign";
 constexpr const char* kCentre = "toolkitDesignCentre";
 constexpr const char* kParentWidth = "toolkitDesignParentWidth";
+constexpr const char* kHalfWidth = "toolkitDesignHalfWidth";
 } // namespace
 
 void SetAlign(QWidget* control, TAlign align)
@@ -21,6 +22,9 @@ void AnchorTopOnly(QWidget* control)
 {
     control->setProperty(kCentre, control->x() + control->width() / 2);
     control->setProperty(kParentWidth, control->parentWidget()->width());
+    // The design width, not the one a label later sizes itself to: at the design width of
+    // the parent the control stays at its design left.
+    control->setProperty(kHalfWidth, control->width() / 2);
 }
 
 void ArrangeChildren(QWidget* parent)
@@ -39,7 +43,7 @@ void ArrangeChildren(QWidget* parent)
         const int designWidth = child->property(kParentWidth).toInt();
         if (centre.isValid() && designWidth > 0) {
             const double scaled = double(centre.toInt()) * parent->width() / designWidth;
-            child->move(int(std::lround(scaled)) - child->width() / 2, child->y());
+            child->move(int(std::lround(scaled)) - child->property(kHalfWidth).toInt(), child->y());
         }
     }
     if (client)

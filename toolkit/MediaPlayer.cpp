@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMediaMetaData>
 #include <QMediaPlayer>
 #include <QMimeDatabase>
 #include <QMouseEvent>
@@ -418,11 +419,20 @@ void TMediaPlayer::Click(TMPBtnType button)
         perform(button);
 }
 
+qint64 TMediaPlayer::lastFramePosition() const
+{
+    // A seek to the very end shows no picture: the last one begins a frame earlier.
+    const double rate = player_->metaData().value(QMediaMetaData::VideoFrameRate).toDouble();
+    const qint64 frame = rate > 0 ? qint64(1000 / rate + 0.5) : 40;
+    return std::max<qint64>(player_->duration() - frame, 0);
+}
+
 void TMediaPlayer::perform(TMPBtnType button)
 {
     const qint64 length = player_->duration();
+    const qint64 last = lastFramePosition();
     const bool atEnd = player_->mediaStatus() == QMediaPlayer::EndOfMedia ||
-                       (length > 0 && player_->position() >= length);
+                       (length > 0 && player_->position() >= last);
     const qint64 stepSize = std::max<qint64>(length / 10, 1);
     switch (button) {
     case B::btPlay:
@@ -446,14 +456,14 @@ void TMediaPlayer::perform(TMPBtnType button)
     case B::btStop:
         break;
     case B::btNext:
-        player_->setPosition(length);
+        player_->setPosition(last);
         break;
     case B::btPrev:
         player_->setPosition(0);
         break;
     case B::btStep:
         if (hasPicture_)
-            player_->setPosition(std::min((atEnd ? 0 : player_->position()) + stepSize, length));
+            player_->setPosition(std::min((atEnd ? 0 : player_->position()) + stepSize, last));
         break;
     case B::btBack:
         if (hasPicture_)

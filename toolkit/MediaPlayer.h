@@ -127,6 +127,7 @@ private:
     static constexpr int index(TMPBtnType b) { return int(b); }
     void ensureDevice();
     void perform(TMPBtnType button);
+    qint64 lastFramePosition() const;
     void setActive(std::initializer_list<std::pair<TMPBtnType, bool>> changes);
     void setStoppedSet();
     [[noreturn]] void fail(const QString& reason);

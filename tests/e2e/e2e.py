@@ -749,14 +749,14 @@ class Suite:
             top = w.frame[2]
             self.click(ox + ow - 11, oy + top // 2)  # openbox's close button, right end
         elif kind == "drag":
-            _, form, point, (dx, dy) = action
+            _, form, point, (dx, dy), *button = action
             w = self.win(form)
             if point == "title":
                 ox, oy, ow, _ = w.outer
                 x, y = ox + ow // 2, oy + w.frame[2] // 2
             else:
                 x, y = w.screen(*point)
-            self.drag(x, y, dx, dy)
+            self.drag(x, y, dx, dy, *button)
         else:
             raise ValueError(kind)
 
@@ -765,10 +765,10 @@ class Suite:
         time.sleep(0.08)
         run(["xdotool", "click", "1"], check=True)
 
-    def drag(self, x, y, dx, dy):
+    def drag(self, x, y, dx, dy, button=1):
         run(["xdotool", "mousemove", str(x), str(y)], check=True)
         time.sleep(0.1)
-        run(["xdotool", "mousedown", "1"], check=True)
+        run(["xdotool", "mousedown", str(button)], check=True)
         time.sleep(0.2)
         steps = 10
         for i in range(1, steps + 1):
@@ -776,7 +776,7 @@ class Suite:
                 check=True)
             time.sleep(0.04)
         time.sleep(0.2)
-        run(["xdotool", "mouseup", "1"], check=True)
+        run(["xdotool", "mouseup", str(button)], check=True)
         time.sleep(0.3)
 
     def menu(self, index):
@@ -1093,6 +1093,30 @@ def sc_moved(s):
     s.wait_moved("Form1", moved_main)
 
 
+def sc_drag_buttons(s):
+    """A drag with any button moves the window, and the move ends when that button is up."""
+    s.fresh()
+    at = s.win("Form1").outer[:2]
+    for button, (dx, dy) in ((1, (-200, -150)), (2, (150, 100)), (3, (-120, 90))):
+        s.step(("drag", "Form1", (20, 10), (dx, dy), button), M, "Form1")
+        at = (at[0] + dx, at[1] + dy)
+        s.wait_moved("Form1", at)
+        # The pointer moves on with no button held: the window must stay.
+        run(["xdotool", "mousemove_relative", "--", "90", "70"], check=True)
+        time.sleep(0.4)
+        s.wait_moved("Form1", at)
+    # A press and release with no time between them.
+    for button in (1, 3):
+        x, y = s.win("Form1").screen(20, 10)
+        run(["xdotool", "mousemove", str(x), str(y), "mousedown", str(button), "mouseup",
+             str(button)], check=True)
+        time.sleep(0.3)
+        run(["xdotool", "mousemove", str(x + 160), str(y + 120)], check=True)
+        time.sleep(0.4)
+        s.wait_moved("Form1", at)
+    s.step(click("Form1", "Button1"), P, "Form9")
+
+
 def video_prompt_covered(s, how):
     s.fresh()
     s.step(click("Form1", "Button4"), M + ["Form5"], "Form5")
@@ -1160,6 +1184,7 @@ SCENARIOS = [
     ("topic page's title-bar close box hides it alone", sc_close_box),
     ("several sections at once; a section button raises its open window", sc_several),
     ("windows stay where they were moved", sc_moved),
+    ("drag with the left, middle and right button", sc_drag_buttons),
     ("video numbers 1-3 show their panel", sc_video_numbers),
     ("video frame shows in the panel", sc_video_frame),
     # OpenGL: the contexts are shared from start-up (software OpenGL here).

@@ -83,6 +83,35 @@ private slots:
         QVERIFY(pictures[picture - 1]->isVisible());
     }
 
+    void speedButtonShowsThePictureBelowIt_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("picture");
+        // The pictures that reach under the blue cross (Image1 ends left of it).
+        QTest::newRow("driving") << 2 << 2;
+        QTest::newRow("pedestrians") << 1 << 3;
+        QTest::newRow("test") << 3 << 4;
+        QTest::newRow("video") << 4 << 5;
+    }
+    void speedButtonShowsThePictureBelowIt()
+    {
+        QFETCH(int, button);
+        QFETCH(int, picture);
+        TButton* buttons[] = {Form1->Button1, Form1->Button2, Form1->Button3, Form1->Button4};
+        TImage* pictures[] = {Form1->Image1, Form1->Image2, Form1->Image3, Form1->Image4,
+                              Form1->Image5};
+        QTest::mouseMove(buttons[button - 1], QPoint(20, 20));
+        TImage* below = pictures[picture - 1];
+        QVERIFY(below->isVisible());
+        const QImage window = Form1->Client()->grab().toImage();
+        const QImage alone = below->grab().toImage();
+        // The cross's corner, inside the picture's box: the picture shows, not the window.
+        const QRect cross = Form1->SpeedButton1->geometry();
+        const QPoint corner = cross.topLeft() + QPoint(2, 2);
+        QVERIFY(below->geometry().contains(corner));
+        QCOMPARE(window.pixelColor(corner), alone.pixelColor(corner - below->pos()));
+    }
+
     void titleColourStep_data()
     {
         QTest::addColumn<int>("r");
@@ -190,6 +219,65 @@ private slots:
         Form1->N3->trigger();
         QCOMPARE(shows.count, 1);
         QVERIFY(Form8->isActiveWindow());
+    }
+
+    void boldTextHasItsDesignedAdvancesAndStroke_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("designed"); // the designed box's width, 0 where none is given
+        QTest::addColumn<double>("wider"); // least width of bold over regular
+        QTest::newRow("main title") << "Tahoma" << 29 << "Правила дорожного движения" << 471 << 1.1;
+        QTest::newRow("section button") << "Tahoma" << 19 << "Вождение транспорта  " << 0 << 1.08;
+        QTest::newRow("video prompt")
+            << "Tahoma" << 19 << "ВЫБЕРИТЕ НОМЕР ВИДЕОРОЛИКА" << 0 << 1.08;
+        QTest::newRow("exit button, bitmap face") << "MS Sans Serif" << 13 << " Да" << 0 << 1.05;
+        QTest::newRow("menu button, bitmap face") << "MS Sans Serif" << 13 << "Меню" << 0 << 1.05;
+    }
+    void boldTextHasItsDesignedAdvancesAndStroke()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, height);
+        QFETCH(QString, text);
+        QFETCH(int, designed);
+        QFETCH(double, wider);
+        const std::u16string name = family.toStdU16String();
+        // Drawn as a label draws it; ink counts how dark the text is in all.
+        auto draw = [&](int style, int* width) {
+            QWidget window;
+            TLabel label(&window);
+            label.setColor(clWhite);
+            label.setControlFont(TFont{name.c_str(), height, style, clBlack});
+            label.setCaption(text);
+            window.resize(label.width() + 4, label.height());
+            *width = label.width();
+            const QImage picture = window.grab().toImage();
+            long ink = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    ink += 255 - qGray(picture.pixel(x, y));
+            return ink;
+        };
+        int regularWidth = 0, boldWidth = 0;
+        const long regular = draw(fsRegular, &regularWidth);
+        const long bold = draw(fsBold, &boldWidth);
+        const QString widths = QStringLiteral("bold %1 px, regular %2 px, ink %3 against %4")
+                                   .arg(boldWidth)
+                                   .arg(regularWidth)
+                                   .arg(bold)
+                                   .arg(regular);
+        QVERIFY2(boldWidth >= regularWidth * wider, qPrintable(widths));
+        if (designed)
+            QVERIFY2(std::abs(boldWidth - designed) <= 3, qPrintable(widths));
+        QVERIFY2(bold > regular * 1.3, qPrintable(widths));
+    }
+
+    void mainTitleFillsItsDesignedBox()
+    {
+        // Centred in its window as designed: the title's box is 471 px wide at left 96.
+        QVERIFY2(std::abs(Form1->Label1->width() - 471) <= 3,
+                 qPrintable(QString::number(Form1->Label1->width())));
     }
 
     void wrappedLabelsKeepTheirWidthAndShowTheirText()

@@ -3,6 +3,7 @@
 
 #include "toolkit/Definition.h"
 #include "toolkit/Errors.h"
+#include "toolkit/Layout.h"
 #include "toolkit/WinApi.h"
 
 #include <QSignalSpy>
@@ -214,6 +215,81 @@ private slots:
                             {}, local);
         QCOMPARE(started.count(), moves ? 1 : 0);
         QVERIFY(!form->isMoving());
+    }
+
+    void moveEndsWithItsOwnButton_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<QString>("after"); // what happens after the press and one drag step
+        QTest::addColumn<bool>("moving");
+        for (const auto& [name, button] :
+             {std::pair{"left", Qt::LeftButton}, std::pair{"right", Qt::RightButton},
+              std::pair{"middle", Qt::MiddleButton}}) {
+            QTest::addRow("%s, released", name) << button << "release" << false;
+            QTest::addRow("%s, release lost", name)
+                << button << "pointer moves, none held" << false;
+            QTest::addRow("%s, another button released", name)
+                << button << "another released" << true;
+        }
+    }
+    void moveEndsWithItsOwnButton()
+    {
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(QString, after);
+        QFETCH(bool, moving);
+        form->move(100, 100);
+        QWidget* client = form->Client();
+        const QPoint at(150, 60);
+        QTest::mousePress(client, button, {}, at);
+        QVERIFY(form->isMoving());
+        QWidget* grabber = QWidget::mouseGrabber() ? QWidget::mouseGrabber() : form;
+        auto send = [&](QEvent::Type type, Qt::MouseButton which, Qt::MouseButtons held) {
+            QMouseEvent e(type, at, grabber->mapToGlobal(at), which, held, {});
+            QApplication::sendEvent(grabber, &e);
+        };
+        const Qt::MouseButton other = button == Qt::LeftButton ? Qt::RightButton : Qt::LeftButton;
+        send(QEvent::MouseMove, Qt::NoButton, button);
+        if (after == QLatin1String("release"))
+            send(QEvent::MouseButtonRelease, button, {});
+        else if (after == QLatin1String("another released"))
+            send(QEvent::MouseButtonRelease, other, button);
+        else
+            send(QEvent::MouseMove, Qt::NoButton, {});
+        QCOMPARE(form->isMoving(), moving);
+        QCOMPARE(QWidget::mouseGrabber() != nullptr, moving);
+        if (moving)
+            send(QEvent::MouseButtonRelease, button, {});
+        QVERIFY(!form->isMoving());
+    }
+
+    void topAnchoredLabelKeepsItsDesignCentre_data()
+    {
+        QTest::addColumn<int>("headerWidth");
+        QTest::addColumn<int>("left");
+        // Design: header 911 wide, label at 283 in a 313 px box (c = 439); the label sizes
+        // itself to its text, which is narrower than the box.
+        QTest::newRow("design width: design left") << 911 << 283;
+        QTest::newRow("wider") << 1200 << 578 - 156;
+        QTest::newRow("narrower") << 600 << 289 - 156;
+    }
+    void topAnchoredLabelKeepsItsDesignCentre()
+    {
+        QFETCH(int, headerWidth);
+        QFETCH(int, left);
+        QWidget window;
+        TPanel header(&window);
+        header.setGeometry(0, 0, 911, 73);
+        TLabel title(&header);
+        title.setGeometry(283, 24, 313, 32);
+        AnchorTopOnly(&title);
+        title.setControlFont(TFont{u"Times New Roman", 29, fsBold, clGreen});
+        title.setCaption(QStringLiteral("Обязанности"));
+        QVERIFY(title.width() < 313);
+        ArrangeChildren(&header);
+        header.resize(headerWidth, 73);
+        ArrangeChildren(&header);
+        QCOMPARE(title.x(), left);
+        QCOMPARE(title.y(), 24);
     }
 
     void roundRegion_data()

@@ -173,6 +173,19 @@ private slots:
         p->Close();
     }
 
+    void nextShowsThePictureAtTheEnd()
+    {
+        TMediaPlayer* p = openLesson();
+        QTRY_VERIFY_WITH_TIMEOUT(!p->surface()->image().isNull(), kWait);
+        const QImage first = p->surface()->image();
+        p->Click(B::btNext);
+        // The lesson ends on another picture than it begins with.
+        QTRY_VERIFY_WITH_TIMEOUT(p->surface()->image() != first, kWait);
+        QVERIFY(!p->surface()->image().isNull());
+        QVERIFY(p->Position() >= p->Length() - 300);
+        p->Close();
+    }
+
     void playbackEndingByItselfReturnsTheStoppedSet()
     {
         TMediaPlayer* p = openLesson();

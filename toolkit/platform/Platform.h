@@ -1,6 +1,7 @@
 #pragma once
 
 // What the toolkit does differently per operating system lives behind these calls.
+#include <QString>
 #include <QStringList>
 
 class QWidget;
@@ -13,6 +14,10 @@ QStringList wineFonts();
 // Makes the families the windows name (Tahoma, Times New Roman, MS Sans Serif) resolve to
 // installed fonts with the same metrics, or to a fallback where those are missing.
 void installFontSubstitutes(const QStringList& fontFiles = wineFonts());
+
+// The family that draws `family` in bold with its designed advances and a bold stroke:
+// a bold face registered under a family of its own, or `family` itself.
+QString boldFamily(const QString& family);
 
 // True when the process runs with administrator rights (root), where the web engine's
 // sandbox cannot start.

@@ -8,7 +8,9 @@
 #include <QString>
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QWidget>
+#include <QtEndian>
 
 #include <cstdlib>
 #if defined(__GLIBC__)
@@ -20,20 +22,133 @@
 
 namespace platform {
 
+namespace {
+
+// Families registered for bold text: a bold face's name -> the family that draws it.
+QHash<QString, QString>& boldFamilies()
+{
+    static QHash<QString, QString> families;
+    return families;
+}
+
+// Reads a TrueType face's family name (name 1, Windows or Mac record), or nothing.
+QString familyName(const QByteArray& font, int nameTable)
+{
+    auto u16 = [&](qsizetype at) { return qFromBigEndian<quint16>(font.constData() + at); };
+    const int count = u16(nameTable + 2);
+    const qsizetype strings = nameTable + u16(nameTable + 4);
+    for (int i = 0; i < count; ++i) {
+        const qsizetype r = nameTable + 6 + 12 * i;
+        if (r + 12 > font.size() || u16(r + 6) != 1)
+            continue;
+        const QByteArray s = font.mid(strings + u16(r + 10), u16(r + 8));
+        if (u16(r) == 1)
+            return QString::fromLatin1(s);
+        QString name;
+        for (qsizetype k = 0; k + 1 < s.size(); k += 2)
+            name += QChar(qFromBigEndian<quint16>(s.constData() + k));
+        return name;
+    }
+    return {};
+}
+
+// Wine's bold faces have the designed advances but strokes hardly heavier than the regular
+// face, and Qt emboldens only faces that say they are not bold. So a bold face is registered
+// as a regular face of a family of its own (the same data with its weight, style bits and
+// names changed), which Qt then emboldens while keeping its advances.
+QString addAsRegularFace(QByteArray font)
+{
+    auto u16 = [&](qsizetype at) { return qFromBigEndian<quint16>(font.constData() + at); };
+    auto u32 = [&](qsizetype at) { return qFromBigEndian<quint32>(font.constData() + at); };
+    auto put16 = [&](qsizetype at, quint16 v) { qToBigEndian(v, font.data() + at); };
+    if (font.size() < 12)
+        return {};
+    qsizetype os2 = -1, head = -1, name = -1, nameRecord = -1;
+    for (int i = 0, tables = u16(4); i < tables; ++i) {
+        const qsizetype rec = 12 + 16 * i;
+        if (rec + 16 > font.size())
+            return {};
+        const QByteArray tag = font.mid(rec, 4);
+        const qsizetype at = u32(rec + 8);
+        if (at + qsizetype(u32(rec + 12)) > font.size())
+            return {};
+        if (tag == "OS/2" && u32(rec + 12) >= 64)
+            os2 = at;
+        else if (tag == "head" && u32(rec + 12) >= 46)
+            head = at;
+        else if (tag == "name" && u32(rec + 12) >= 6)
+            name = at, nameRecord = rec;
+    }
+    if (os2 < 0 || head < 0 || name < 0 || u16(os2 + 4) < 600)
+        return {};
+    const QString bold = familyName(font, name);
+    const QString family = bold + QStringLiteral(" Bold Face");
+    put16(os2 + 4, 400);
+    put16(os2 + 62, quint16((u16(os2 + 62) & ~0x21) | 0x40)); // regular, not bold or italic
+    put16(head + 44, u16(head + 44) & ~1);
+
+    // A new name table with the family (1, 4, 16) and style (2) names replaced.
+    const int count = u16(name + 2);
+    const qsizetype strings = name + u16(name + 4);
+    QByteArray records, storage;
+    for (int i = 0; i < count; ++i) {
+        const qsizetype r = name + 6 + 12 * i;
+        if (r + 12 > font.size())
+            return {};
+        const quint16 id = u16(r + 6);
+        QByteArray s = font.mid(strings + u16(r + 10), u16(r + 8));
+        if (id == 1 || id == 2 || id == 4 || id == 16) {
+            const QString v = id == 2 ? QStringLiteral("Regular") : family;
+            if (u16(r) == 1) {
+                s = v.toLatin1();
+            } else {
+                s.resize(v.size() * 2);
+                for (qsizetype k = 0; k < v.size(); ++k)
+                    qToBigEndian<quint16>(v[k].unicode(), s.data() + 2 * k);
+            }
+        }
+        QByteArray rec = font.mid(r, 12);
+        qToBigEndian<quint16>(quint16(s.size()), rec.data() + 8);
+        qToBigEndian<quint16>(quint16(storage.size()), rec.data() + 10);
+        records += rec;
+        storage += s;
+    }
+    QByteArray table(6, '\0');
+    qToBigEndian<quint16>(quint16(count), table.data() + 2);
+    qToBigEndian<quint16>(quint16(6 + records.size()), table.data() + 4);
+    table += records + storage;
+    while (font.size() % 4)
+        font.append('\0');
+    qToBigEndian<quint32>(quint32(font.size()), font.data() + nameRecord + 8);
+    qToBigEndian<quint32>(quint32(table.size()), font.data() + nameRecord + 12);
+    font += table;
+    if (QFontDatabase::addApplicationFontFromData(font) < 0)
+        return {};
+    boldFamilies().insert(bold, family);
+    return family;
+}
+
+} // namespace
+
 QStringList wineFonts()
 {
-    // Wine ships metric clones of Tahoma and MS Sans Serif outside fontconfig's path.
+    // Wine ships metric clones of Tahoma (regular and bold) and MS Sans Serif outside
+    // fontconfig's path.
     return {QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"),
+            QStringLiteral("/usr/share/wine/fonts/tahomabd.ttf"),
             QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf")};
 }
 
 void installFontSubstitutes(const QStringList& fontFiles)
 {
-    // Wine's Tahoma Bold draws strokes no heavier than the regular face, so bold is
-    // synthesised from the regular one instead: only the regular files are added.
-    for (const QString& file : fontFiles)
-        if (QFile::exists(file))
-            QFontDatabase::addApplicationFont(file);
+    for (const QString& file : fontFiles) {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray data = f.readAll();
+        if (addAsRegularFace(data).isEmpty())
+            QFontDatabase::addApplicationFontFromData(data);
+    }
     QFont::insertSubstitutions(
         QStringLiteral("Times New Roman"),
         {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
@@ -41,6 +156,11 @@ void installFontSubstitutes(const QStringList& fontFiles)
     for (const QString& family : {QStringLiteral("Tahoma"), QStringLiteral("MS Sans Serif")})
         if (!QFontDatabase::hasFamily(family))
             QFont::insertSubstitutions(family, {QStringLiteral("DejaVu Sans")});
+}
+
+QString boldFamily(const QString& family)
+{
+    return boldFamilies().value(family, family);
 }
 
 void showEmptyTitle(QWidget* window)

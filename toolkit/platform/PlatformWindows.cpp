@@ -14,6 +14,11 @@ QStringList wineFonts()
 
 void installFontSubstitutes(const QStringList&) {}
 
+QString boldFamily(const QString& family)
+{
+    return family;
+}
+
 void showEmptyTitle(QWidget* window)
 {
     SetWindowTextW(reinterpret_cast<HWND>(window->winId()), L"");
