@@ -88,9 +88,9 @@ class DrawingRules(unittest.TestCase):
             with self.subTest(number):
                 self.assertIn(number, BY_NUMBER)
                 self.assertTrue(red_lines(BY_NUMBER[number].body), "no red bar")
-        # Every bar of a sign in the standard box; the wide boards' stripes follow their own diagonal.
+        # Every red bar of every sign, the place-name boards' included.
         for s in make_signs.SIGNS:
-            if s.size is not None or s.number in CROSSED:
+            if s.number in CROSSED:
                 continue
             for line in red_lines(s.body):
                 with self.subTest(s.number, line=line):

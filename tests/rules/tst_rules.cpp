@@ -335,55 +335,31 @@ private slots:
                  all);
     }
 
-    void signMatching_data()
+    void reopenedSignsLookAsJustLoaded()
     {
-        QTest::addColumn<QString>("query");
-        QTest::addColumn<QString>("number");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("matches");
-        QTest::newRow("number prefix") << "3.2"
-                                       << "3.20"
-                                       << "Обгон запрещён" << true;
-        QTest::newRow("not inside a number") << "3.2"
-                                             << "1.3.2"
-                                             << "Железнодорожный переезд" << false;
-        QTest::newRow("name, any case") << "ОБГОН"
-                                        << "3.20"
-                                        << "Обгон запрещён" << true;
-        QTest::newRow("ё as е") << "запрещен"
-                                << "3.20"
-                                << "Обгон запрещён" << true;
-        QTest::newRow("no match") << "стоп"
-                                  << "3.20"
-                                  << "Обгон запрещён" << false;
-    }
-    void signMatching()
-    {
-        QFETCH(QString, query);
-        QFETCH(QString, number);
-        QFETCH(QString, name);
-        QFETCH(bool, matches);
-        auto quote = [](const QString& s) { return QStringLiteral("'%1'").arg(s); };
-        const QVariant got =
-            evaluate(Form7->WebBrowser1, QStringLiteral("!!window.signMatches(%1,%2,%3)")
-                                             .arg(quote(query), quote(number), quote(name)));
-        QCOMPARE(got.toBool(), matches);
-    }
-
-    void reopenedSignsShowEverySign()
-    {
-        QSignalSpy loaded(Form7->WebBrowser1, &TWebBrowser::DocumentComplete);
+        // Left with a search, one group, a card open and the list scrolled down.
         evaluate(Form7->WebBrowser1,
                  QStringLiteral("var i=document.getElementById('sign-query'); i.value='3.2';"
-                                " i.dispatchEvent(new Event('input',{bubbles:true})); 0"));
+                                " i.dispatchEvent(new Event('input',{bubbles:true}));"
+                                " document.querySelector('.group-button[data-group=\"3\"]').click();"
+                                " window.scrollTo(0, 400);"
+                                " document.querySelector('.card[data-number=\"3.20\"]').click(); 0"));
+        QCOMPARE(evaluate(Form7->WebBrowser1,
+                          QStringLiteral("document.getElementById('sign-card').hidden"))
+                     .toBool(),
+                 false);
+        QSignalSpy loaded(Form7->WebBrowser1, &TWebBrowser::DocumentComplete);
         Form7->Image1Click();
         Form1->Button5Click();
         QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, kLoadTimeout);
         QCOMPARE(evaluate(Form7->WebBrowser1,
                           QStringLiteral("document.getElementById('sign-query').value + ':' +"
-                                         " document.querySelectorAll('.card[hidden]').length"))
+                                         " document.querySelectorAll('.card[hidden]').length + ':' +"
+                                         " document.querySelector('.group-button[aria-pressed=\"true\"]')"
+                                         ".dataset.group + ':' + document.getElementById('sign-card').hidden"
+                                         " + ':' + window.scrollY"))
                      .toString(),
-                 QStringLiteral(":0"));
+                 QStringLiteral(":0::true:0"));
     }
 
     void missingPageLeavesTheWindowWorking()

@@ -1,0 +1,263 @@
+#include "../PageScript.h"
+#include "../TestMain.h"
+
+#include "app/Startup.h"
+#include "windows/main/Unit1.h"
+#include "windows/rules/Unit7.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+
+// The road-sign catalogue in the real engine: filter, group buttons and a sign's card.
+namespace {
+constexpr int kLoadTimeout = 30000;
+
+QVariant js(const QString& script)
+{
+    return evaluate(Form7->WebBrowser1, script);
+}
+
+// Numbers of the signs the list shows, joined by '|'.
+QString shown()
+{
+    return js(QStringLiteral("Array.prototype.map.call(document.querySelectorAll('.card:not([hidden])'),"
+                             " function(c){return c.dataset.number;}).join('|')"))
+        .toString();
+}
+
+void setFilter(const QString& query, const QString& group)
+{
+    js(QStringLiteral("(function(q,g){var i=document.getElementById('sign-query'); i.value=q;"
+                      " i.dispatchEvent(new Event('input',{bubbles:true}));"
+                      " document.querySelector('.group-button[data-group=\"'+g+'\"]').click(); return 0;})"
+                      "('%1','%2')")
+           .arg(query, group));
+}
+
+// A key pressed as the learner presses it: into the widget that has the keyboard.
+void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QWidget* target = QApplication::focusWidget();
+    QVERIFY(target);
+    QTest::keyClick(target, key, mods);
+}
+
+QString active()
+{
+    return js(QStringLiteral("(document.activeElement.dataset.number||document.activeElement.className||"
+                             "document.activeElement.tagName)"))
+        .toString();
+}
+
+bool cardOpen()
+{
+    return js(QStringLiteral("!document.getElementById('sign-card').hidden")).toBool();
+}
+} // namespace
+
+class TestSigns : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        CreateForms();
+        Form1->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QSignalSpy loaded(Form7->WebBrowser1, &TWebBrowser::DocumentComplete);
+        Form1->Hide();
+        Form7->Show();
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, kLoadTimeout);
+        QVERIFY(loaded.first().first().toBool());
+        Form7->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form7));
+        Form7->WebBrowser1->setFocus();
+    }
+
+    void init()
+    {
+        js(QStringLiteral("window.restorePage(); 0"));
+    }
+
+    void signMatching_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("meaning");
+        QTest::addColumn<bool>("matches");
+        const QString m320 = QStringLiteral("Обгонять нельзя никого, кроме тихоходных.");
+        QTest::newRow("number prefix") << "3.2" << "3.20" << "Обгон запрещён" << "" << true;
+        QTest::newRow("not inside a number") << "3.2" << "1.3.2" << "Знак" << "" << false;
+        QTest::newRow("name, any case") << "ОБГОН" << "3.20" << "Обгон запрещён" << "" << true;
+        QTest::newRow("ё as е") << "запрещен" << "3.20" << "Обгон запрещён" << "" << true;
+        QTest::newRow("word of the meaning") << "тихоходных" << "3.20" << "Обгон запрещён" << m320
+                                             << true;
+        QTest::newRow("words in any order") << "нельзя обгонять" << "3.20" << "Обгон запрещён" << m320
+                                            << true;
+        QTest::newRow("one word missing") << "обгон грузовик" << "3.20" << "Обгон запрещён" << m320
+                                          << false;
+        QTest::newRow("no match") << "стоп" << "3.20" << "Обгон запрещён" << m320 << false;
+    }
+    void signMatching()
+    {
+        QFETCH(QString, query);
+        QFETCH(QString, number);
+        QFETCH(QString, name);
+        QFETCH(QString, meaning);
+        QFETCH(bool, matches);
+        auto quote = [](const QString& s) { return QStringLiteral("'%1'").arg(s); };
+        QCOMPARE(js(QStringLiteral("!!window.signMatches(%1,%2,%3,%4)")
+                        .arg(quote(query), quote(number), quote(name), quote(meaning)))
+                     .toBool(),
+                 matches);
+    }
+
+    void filterAndGroup_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("words of names and meanings")
+            << "переезд без шлагбаума" << "1" << "1.2|1.3.1|1.3.2";
+        QTest::newRow("the same words reordered")
+            << "шлагбаума без переезд" << "1" << "1.2|1.3.1|1.3.2";
+        QTest::newRow("search within a group") << "обгон" << "3" << "3.20|3.21|3.22|3.23";
+        QTest::newRow("search outside the group") << "обгон" << "1" << "";
+        QTest::newRow("number within its group") << "3.1" << "3" << "3.1|3.10|3.11|3.12|3.13|3.14|3.15|3.16|3.17.1|3.17.2|3.17.3|3.18.1|3.18.2|3.19";
+    }
+    void filterAndGroup()
+    {
+        QFETCH(QString, query);
+        QFETCH(QString, group);
+        QFETCH(QString, expected);
+        setFilter(query, group);
+        QCOMPARE(shown(), expected);
+        const int total = js(QStringLiteral("document.querySelectorAll('.card').length")).toInt();
+        const int n = expected.isEmpty() ? 0 : int(expected.count(QLatin1Char('|'))) + 1;
+        const QString count = js(QStringLiteral("document.getElementById('sign-count').textContent")).toString();
+        if (n == 0)
+            QVERIFY2(count.startsWith(QStringLiteral("Ничего не найдено")), qPrintable(count));
+        else
+            QVERIFY2(count.startsWith(QStringLiteral("Показано: %1 ").arg(n)) &&
+                         count.endsWith(QStringLiteral(" из %1.").arg(total)),
+                     qPrintable(count));
+    }
+
+    void groupButtonShowsOneGroup_data()
+    {
+        QTest::addColumn<QString>("group");
+        for (int g = 1; g <= 7; ++g)
+            QTest::newRow(qPrintable(QStringLiteral("group %1").arg(g))) << QString::number(g);
+    }
+    void groupButtonShowsOneGroup()
+    {
+        QFETCH(QString, group);
+        setFilter(QString(), group);
+        const QStringList numbers = shown().split(QLatin1Char('|'), Qt::SkipEmptyParts);
+        QVERIFY(!numbers.isEmpty());
+        for (const QString& n : numbers)
+            QVERIFY2(n.startsWith(group + QLatin1Char('.')), qPrintable(n));
+        QCOMPARE(numbers.size(), js(QStringLiteral("document.querySelectorAll('#group-%1 .card').length")
+                                        .arg(group))
+                                     .toInt());
+        QCOMPARE(js(QStringLiteral("Array.prototype.filter.call(document.querySelectorAll('.group-button'),"
+                                   " function(b){return b.getAttribute('aria-pressed')==='true';})"
+                                   ".map(function(b){return b.dataset.group;}).join()"))
+                     .toString(),
+                 group);
+        // «Все» brings every sign back.
+        setFilter(QString(), QString());
+        QCOMPARE(js(QStringLiteral("document.querySelectorAll('.card[hidden]').length")).toInt(), 0);
+    }
+
+    void tabMovesFromSignToSign()
+    {
+        js(QStringLiteral("document.querySelector('.card[data-number=\"1.1\"]').focus(); 0"));
+        QCOMPARE(active(), QStringLiteral("1.1"));
+        press(Qt::Key_Tab);
+        QTRY_COMPARE(active(), QStringLiteral("1.2"));
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_COMPARE(active(), QStringLiteral("1.1"));
+    }
+
+    void enterOpensTheCardAndEscReturns()
+    {
+        js(QStringLiteral("var c=document.querySelector('.card[data-number=\"3.20\"]');"
+                          " c.scrollIntoView(); window.scrollBy(0,-100); c.focus({preventScroll:true}); 0"));
+        const int scroll = js(QStringLiteral("Math.round(window.scrollY)")).toInt();
+        QVERIFY(scroll > 0);
+        press(Qt::Key_Return);
+        QTRY_VERIFY(cardOpen());
+
+        // A modal dialog named by the sign's name, its picture from the list's own file.
+        QCOMPARE(js(QStringLiteral("(function(){var d=document.querySelector('#sign-card [role=dialog]');"
+                                   " return d.getAttribute('aria-modal')+'|'+"
+                                   " document.getElementById(d.getAttribute('aria-labelledby')).textContent;})()"))
+                     .toString(),
+                 QStringLiteral("true|Обгон запрещён"));
+        QCOMPARE(js(QStringLiteral("document.getElementById('sign-card-img').getAttribute('src')")).toString(),
+                 QStringLiteral("signs/3.20.svg"));
+        QTRY_VERIFY(js(QStringLiteral("(function(){var i=document.getElementById('sign-card-img');"
+                                      " var r=i.getBoundingClientRect();"
+                                      " return i.complete && i.naturalWidth>0 && r.width>=200 && r.height>=200;})()"))
+                        .toBool());
+        QVERIFY(js(QStringLiteral("document.getElementById('sign-card-meaning').textContent")).toString().contains(
+            QStringLiteral("тихоходных")));
+        QCOMPARE(js(QStringLiteral("Array.prototype.map.call(document.querySelectorAll('.related-sign'),"
+                                   " function(b){return b.dataset.number;}).join('|')"))
+                     .toString(),
+                 QStringLiteral("3.21|3.22"));
+
+        // A related sign opens its own card in the same dialog.
+        js(QStringLiteral("document.querySelector('.related-sign[data-number=\"3.21\"]').click(); 0"));
+        QCOMPARE(js(QStringLiteral("document.getElementById('sign-card-name').textContent")).toString(),
+                 QStringLiteral("Конец зоны запрещения обгона"));
+
+        // Tab stays inside the card.
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
+        QVERIFY(js(QStringLiteral("document.getElementById('sign-card').contains(document.activeElement)"))
+                    .toBool());
+
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(!cardOpen());
+        QCOMPARE(active(), QStringLiteral("3.20"));
+        QCOMPARE(js(QStringLiteral("Math.round(window.scrollY)")).toInt(), scroll);
+    }
+
+    void clickOpensAndCloseControlCloses()
+    {
+        js(QStringLiteral("document.querySelector('.card[data-number=\"1.13\"]').click(); 0"));
+        QVERIFY(cardOpen());
+        QCOMPARE(active(), QStringLiteral("card-close"));
+        press(Qt::Key_Return); // the close control has the focus
+        QTRY_VERIFY(!cardOpen());
+        QCOMPARE(active(), QStringLiteral("1.13"));
+    }
+
+    void restorePageLooksAsLoaded()
+    {
+        setFilter(QStringLiteral("обгон"), QStringLiteral("3"));
+        js(QStringLiteral("document.querySelector('.card[data-number=\"3.21\"]').click(); 0"));
+        QVERIFY(cardOpen());
+        js(QStringLiteral("window.restorePage(); 0"));
+        QVERIFY(!cardOpen());
+        QCOMPARE(js(QStringLiteral("document.getElementById('sign-query').value + ':' +"
+                                   " document.querySelectorAll('.card[hidden]').length + ':' +"
+                                   " document.querySelector('.group-button[aria-pressed=true]').dataset.group"
+                                   " + ':' + window.scrollY"))
+                     .toString(),
+                 QStringLiteral(":0::0"));
+    }
+
+    void cleanupTestCase()
+    {
+        Form7->Image1Click();
+    }
+};
+
+PROJECT1_TEST_MAIN(TestSigns)
+#include "tst_signs.moc"
