@@ -172,22 +172,32 @@ private slots:
     void noDisplayAtStartEndsWithAMessage_data()
     {
         QTest::addColumn<QString>("display");
-        QTest::newRow("none named") << QString();
+        QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM, "-" where it is not set
+        QTest::newRow("none named") << QString() << "-";
+        QTest::newRow("X11 asked for, none named") << QString() << "xcb";
+        QTest::newRow("Wayland asked for, none named") << QString() << "wayland";
+        QTest::newRow("platform set but empty") << QString() << "";
+        QTest::newRow("Wayland, then X11") << QString() << "wayland;xcb";
         // A display number with no server behind it.
         int n = 97;
         while (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
             ++n;
-        QTest::newRow("named, not answering") << QStringLiteral(":%1").arg(n);
+        QTest::newRow("named, not answering") << QStringLiteral(":%1").arg(n) << "-";
+        QTest::newRow("named, not answering, X11 asked for")
+            << QStringLiteral(":%1").arg(n) << "xcb";
     }
 
     void noDisplayAtStartEndsWithAMessage()
     {
         QFETCH(QString, display);
+        QFETCH(QString, platform);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             env.remove(QString::fromLatin1(name));
         if (!display.isEmpty())
             env.insert(QStringLiteral("DISPLAY"), display);
+        if (platform != QLatin1String("-"))
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         QProcess program;
         program.setProcessEnvironment(env);
         program.start(QDir::current().filePath(QStringLiteral("Project1")), {});

@@ -183,11 +183,9 @@ void showEmptyTitle(QWidget* window)
     xcb_flush(c);
 }
 
-bool displayAvailable()
+namespace {
+bool x11Answers()
 {
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ||
-        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        return true;
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         return false;
     // A display that is named but does not answer would make Qt abort at start.
@@ -195,6 +193,29 @@ bool displayAvailable()
     const bool ok = !xcb_connection_has_error(c);
     xcb_disconnect(c);
     return ok;
+}
+
+bool waylandNamed()
+{
+    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+} // namespace
+
+bool displayAvailable()
+{
+    // The platforms asked for, in order ("xcb", "wayland;xcb", "offscreen:arguments");
+    // none asked for means the usual windowing systems.
+    const QString asked = qEnvironmentVariable("QT_QPA_PLATFORM").trimmed();
+    if (asked.isEmpty())
+        return x11Answers() || waylandNamed();
+    for (const QString& entry : asked.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString name = entry.section(QLatin1Char(':'), 0, 0).trimmed();
+        if (name == QLatin1String("xcb")                ? x11Answers()
+            : name.startsWith(QLatin1String("wayland")) ? waylandNamed()
+                                                        : true) // draws without a server
+            return true;
+    }
+    return false;
 }
 
 void releaseFreedMemory()
