@@ -2,6 +2,7 @@
 
 #include <QAudioOutput>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMediaMetaData>
@@ -45,6 +46,19 @@ bool namedAsVideo(const QString& path)
         .mimeTypeForFile(path, QMimeDatabase::MatchExtension)
         .name()
         .startsWith(QLatin1String("video/"));
+}
+
+// An ASF file (.wmv, .wma) whose header lists no video stream: sound alone.
+bool asfWithoutPicture(const QString& path)
+{
+    // The header object's and the video stream type's identifiers, as stored in the file.
+    static const QByteArray header = QByteArray::fromHex("3026b2758e66cf11a6d900aa0062ce6c");
+    static const QByteArray video = QByteArray::fromHex("c0ef19bc4d5bcf11a8fd00805f5c442b");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray start = file.read(64 * 1024);
+    return start.startsWith(header) && !start.contains(video);
 }
 
 QString openFailureText(const QString& fileName, const QString& reason)
@@ -229,6 +243,7 @@ void TMediaPlayer::Close()
     if (video_)
         video_->hide();
     open_ = false;
+    lastPosition_ = 0;
     hasPicture_ = false;
     frameShown_ = false;
     stoppedByPause_ = false;
@@ -250,8 +265,18 @@ void TMediaPlayer::ensureDevice()
                 if (open_ && s == QMediaPlayer::EndOfMedia) {
                     stoppedByPause_ = false;
                     setStoppedSet();
+                    // A cut file ends well before the length its header gives.
+                    if (player_->duration() - lastPosition_ > EarlyEndMs)
+                        failLater();
                 }
             });
+    connect(player_.get(), &QMediaPlayer::positionChanged, this,
+            [this](qint64 at) { lastPosition_ = at; });
+    connect(player_.get(), &QMediaPlayer::errorOccurred, this, [this] {
+        // Errors of an open are the open's own to report.
+        if (open_)
+            failLater();
+    });
     if (display_ && !video_) {
         video_ = new TVideoSurface(display_);
         video_->hide();
@@ -319,6 +344,17 @@ void TMediaPlayer::fail(const QString& message)
     throw EMCIDeviceError(message);
 }
 
+void TMediaPlayer::failLater()
+{
+    // Raised from the event loop, so that it reaches the error box as a handler's would.
+    QTimer::singleShot(0, this, [this] {
+        if (open_)
+            fail(QStringLiteral("Видеофайл «%1» оборвался при воспроизведении: файл повреждён "
+                                "или не читается.")
+                     .arg(fileName_));
+    });
+}
+
 void TMediaPlayer::ReleaseDevice()
 {
     Close();
@@ -372,7 +408,9 @@ void TMediaPlayer::Open()
     // A video file whose picture no installed decoder reads would play as sound alone.
     if (display_ && !player_->hasVideo() && namedAsVideo(localPath(fileName_)))
         fail(openFailureText(fileName_,
-                             QStringLiteral("для видео в этом файле не установлен декодер")));
+                             asfWithoutPicture(localPath(fileName_))
+                                 ? QStringLiteral("в файле есть только звук, нет изображения")
+                                 : QStringLiteral("для видео в этом файле не установлен декодер")));
 
     // What the device can do: files play; a picture can be stepped; nothing records or
     // has a door.

@@ -110,6 +110,8 @@ public:
 
     // How long an open may take before it counts as failed.
     static constexpr int OpenTimeoutMs = 15000;
+    // How much sooner than its length a file may end before it counts as cut off.
+    static constexpr int EarlyEndMs = 1500;
 
 signals:
     void Notify();        // the mode or the active buttons changed
@@ -128,6 +130,7 @@ private:
     void ensureDevice();
     void perform(TMPBtnType button);
     qint64 lastFramePosition() const;
+    void failLater();
     void setActive(std::initializer_list<std::pair<TMPBtnType, bool>> changes);
     void setStoppedSet();
     [[noreturn]] void fail(const QString& reason);
@@ -142,6 +145,7 @@ private:
     std::unique_ptr<QAudioOutput> audio_;
     QPointer<TVideoSurface> video_;
     bool open_ = false;
+    qint64 lastPosition_ = 0; // the last position the device reported
     bool hasPicture_ = false;
     bool frameShown_ = false;
     bool stoppedByPause_ = false; // paused by the pause button, so pause resumes

@@ -213,6 +213,8 @@ private slots:
                                    << "повреждён";
         QTest::newRow("unknown codec") << "codec.wmv"
                                        << "не установлен декодер";
+        QTest::newRow("sound only") << "sound.wmv"
+                                    << "нет изображения";
         QTest::newRow("video folder is a file") << "file/1.wmv"
                                                 << "файл не найден";
         QTest::newRow("video folder unreadable") << "locked/1.wmv"
@@ -233,6 +235,9 @@ private slots:
         QByteArray header = real.readAll();
         header.replace(QByteArray("WMV2"), QByteArray("ZZZ9"));
         fixture(QStringLiteral("codec.wmv"), header);
+        QFile::remove(fixtures.filePath(QStringLiteral("sound.wmv")));
+        QVERIFY(QFile::copy(QFINDTESTDATA("fixtures/sound-only.wmv"),
+                            fixtures.filePath(QStringLiteral("sound.wmv"))));
         fixture(QStringLiteral("file"), "not a folder");
         QDir(fixtures.path()).mkdir(QStringLiteral("locked"));
         QFile::copy(lesson, fixtures.filePath(QStringLiteral("locked/1.wmv")));
@@ -270,6 +275,39 @@ private slots:
         QTest::mouseClick(Form5->BitBtn2, Qt::LeftButton);
         QCOMPARE(errorMessages(), QStringList());
         QCOMPARE(activeSet(Form5->MediaPlayer2), kStoppedSet);
+    }
+
+    void lessonBreakingOffReportsIt()
+    {
+        // The lesson's first part only: it opens, plays, and breaks off in the middle.
+        QFile real(lesson);
+        QVERIFY(real.open(QIODevice::ReadOnly));
+        const QString cut = fixture(QStringLiteral("cut.wmv"), real.read(real.size() * 6 / 10));
+        errorMessages().clear();
+        TMediaPlayer* p = Form5->MediaPlayer3;
+        p->setFileName(cut);
+        p->Open();
+        QCOMPARE(errorMessages(), QStringList());
+        p->device()->setPosition(p->Length() / 2);
+        p->Click(B::btPlay);
+        QTRY_COMPARE_WITH_TIMEOUT(errorMessages().size(), 1, kWait);
+        QVERIFY2(errorMessages().first().contains(QStringLiteral("повреждён")),
+                 qPrintable(errorMessages().first()));
+        QVERIFY(!p->isOpen());
+        QCOMPARE(activeSet(p), QString());
+    }
+
+    void lessonPlayedToItsEndReportsNothing()
+    {
+        errorMessages().clear();
+        TMediaPlayer* p = openLesson();
+        p->device()->setPosition(p->Length() - 1000);
+        p->Click(B::btPlay);
+        QTRY_COMPARE_WITH_TIMEOUT(activeSet(p), kStoppedSet, kWait);
+        QTest::qWait(300);
+        QCOMPARE(errorMessages(), QStringList());
+        QVERIFY(p->isOpen());
+        p->Close();
     }
 
     void spaceOnAClosedPlayerFails()
