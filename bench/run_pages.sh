@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Topic page click -> loaded (first and again) and the process tree's memory after every
 # page was opened and left once (and with every page left open), against a bare Qt
-# WebEngine view, alternately, under a private Xvfb.
+# WebEngine view, alternately, under a private Xvfb; then the road-sign catalogue against an
+# earlier one (see the end).
 #   bench/run_pages.sh [ROUNDS]   (after scripts/build.sh)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -31,3 +32,32 @@ done
 p=$(cut -d' ' -f3 /tmp/pages-all-shown.txt | median)
 b=$(cut -d' ' -f3 /tmp/pages-bare.txt | median)
 awk -v a="$p" -v b="$b" 'BEGIN {printf "%-14s program %8.1f  bare %8.1f  ratio %.2fx\n", "tree-MiB shown", a, b, a / b}'
+# The road-sign catalogue: opened from the main page after a change (a fresh load) and the
+# process tree's memory after it, against an earlier catalogue in a copy of the program's
+# folder, alternately. SIGNS_BASELINE names the earlier one: a git revision of content/3
+# (by default the catalogue of 120 signs) or a folder holding its 0.htm and signs/.
+baseline="${SIGNS_BASELINE:-5d4a9ba}"
+other=$(mktemp -d)
+trap 'rm -rf "$other"; kill $BENCH_XVFB 2>/dev/null' EXIT
+cp -al "$bin" "$other/bin"
+rm -rf "$other/bin/3"
+mkdir -p "$other/bin/3"
+if [ -d "$baseline" ]; then
+  cp -r "$baseline"/. "$other/bin/3/"
+else
+  git -C "$root" archive "$baseline" content/3 | tar -x -C "$other" --strip-components=1
+  cp -r "$other/3"/. "$other/bin/3/"
+fi
+signs_figures() { ./tst_signs openedFromTheMainPageAfterAChange 2>/dev/null | sed -n 's/.*signs-open-ms \([0-9.]*\) tree-MiB \([0-9.]*\).*/\1 \2/p'; }
+: >/tmp/pages-signs-now.txt
+: >/tmp/pages-signs-before.txt
+for _ in $(seq "${1:-5}"); do
+  (cd "$bin" && QT_QPA_PLATFORM=xcb signs_figures) >>/tmp/pages-signs-now.txt
+  (cd "$other/bin" && QT_QPA_PLATFORM=xcb signs_figures) >>/tmp/pages-signs-before.txt
+done
+for col in 1 2; do
+  p=$(cut -d' ' -f$col /tmp/pages-signs-now.txt | median)
+  b=$(cut -d' ' -f$col /tmp/pages-signs-before.txt | median)
+  name=$(echo "signs-open-ms signs-tree-MiB" | cut -d' ' -f$col)
+  awk -v n="$name" -v a="$p" -v b="$b" 'BEGIN {printf "%-14s now %8.1f  before %8.1f  ratio %.2fx\n", n, a, b, a / b}'
+done

@@ -112,6 +112,11 @@ def display_size(size):
     return round(w * k), round(h * k)
 
 
+# The first pictures of the list come with the page; the script fetches the others as they
+# near the screen (the engine loads every <img src>, loading="lazy" or not, before the page
+# counts as loaded).
+EAGER_PICTURES = 16
+
 # Short names of the groups on their buttons (the full titles head the sections).
 GROUP_BUTTONS = ["Предупреждающие", "Приоритета", "Запрещающие", "Предписывающие",
                  "Информационные", "Сервиса", "Таблички"]
@@ -179,6 +184,7 @@ def group_buttons():
 def write_page(signs):
     known = {s.number for s in signs}
     out = [PAGE_HEAD.replace("GROUP_BUTTONS", group_buttons())]
+    placed = 0
     for gid, title, about in GROUPS:
         members = sorted((s for s in signs if s.number.split(".")[0] == gid), key=lambda s: sort_key(s.number))
         out.append(f'<section class="group" id="group-{gid}" data-group="{gid}">\n'
@@ -189,12 +195,13 @@ def write_page(signs):
             bw, bh = box(s.size)
             alt = f"Знак {s.number} «{s.name}»"
             related = " ".join(r for r in s.related if r in known)
+            src = "src" if placed < EAGER_PICTURES else "data-src"
+            placed += 1
             out.append(
                 f'<li class="card" tabindex="0" role="button" aria-haspopup="dialog" data-number="{s.number}" '
                 f'data-name="{html.escape(s.name)}" data-box="{bw:g} {bh:g}" data-related="{related}" '
                 f'data-source="{html.escape(s.source)}">'
-                f'<img src="signs/{file_name(s.number)}" alt="{html.escape(alt)}" width="{w}" height="{h}" '
-                f'loading="lazy">'
+                f'<img {src}="signs/{file_name(s.number)}" alt="{html.escape(alt)}" width="{w}" height="{h}">'
                 f'<span class="num">{s.number}</span>'
                 f'<span class="name">{html.escape(s.name)}</span>'
                 f'<span class="meaning">{html.escape(s.meaning)}</span></li>\n')

@@ -44,6 +44,32 @@
     return 'знаков';
   }
 
+  // The picture of a list item, whether fetched yet or not.
+  function pictureOf(card) {
+    var pic = card.querySelector('img');
+    return pic.getAttribute('src') || pic.getAttribute('data-src');
+  }
+
+  // Pictures left out of the page are fetched as they near the screen.
+  function fetchPicture(pic) {
+    pic.src = pic.getAttribute('data-src');
+    pic.removeAttribute('data-src');
+  }
+  var waiting = Array.prototype.slice.call(document.querySelectorAll('.card img[data-src]'));
+  if ('IntersectionObserver' in window) {
+    var watcher = new IntersectionObserver(function (entries) {
+      entries.forEach(function (e) {
+        if (e.isIntersecting) {
+          watcher.unobserve(e.target);
+          fetchPicture(e.target);
+        }
+      });
+    }, { rootMargin: '600px 0px' });
+    waiting.forEach(function (pic) { watcher.observe(pic); });
+  } else {
+    waiting.forEach(fetchPicture);
+  }
+
   function meaningOf(card) {
     var m = card.querySelector('.meaning');
     return m ? m.textContent : '';
@@ -110,7 +136,7 @@
     var number = card.getAttribute('data-number');
     var name = card.getAttribute('data-name');
     var size = cardSize(card);
-    img.src = card.querySelector('img').getAttribute('src');
+    img.src = pictureOf(card);
     img.alt = 'Знак ' + number + ' «' + name + '»';
     img.width = size[0];
     img.height = size[1];
@@ -131,7 +157,7 @@
       b.className = 'related-sign';
       b.setAttribute('data-number', n);
       var pic = document.createElement('img');
-      pic.src = other.querySelector('img').getAttribute('src');
+      pic.src = pictureOf(other);
       pic.alt = '';
       pic.width = 40;
       pic.height = 40;

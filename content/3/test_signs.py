@@ -231,7 +231,7 @@ def main():
         text = f.read()
     numbers = re.findall(r'data-number="([^"]+)"', text)
     check("duplicate numbers on the page", len(numbers) - len(set(numbers)), 0)
-    for src in re.findall(r'<img src="([^"]+)"', text):
+    for src in re.findall(r"<img (?:data-)?src=\"([^\"]+)\"", text):
         if not os.path.isfile(os.path.join(HERE, src)):
             failures.append(f"missing picture {src}")
     if re.search(r'(?:src|href)="(?:[a-z]+:|//|/)', text):

@@ -1,3 +1,4 @@
+#include "../../bench/ProcessTree.h"
 #include "../PageScript.h"
 #include "../TestMain.h"
 
@@ -6,6 +7,8 @@
 #include "windows/rules/Unit7.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QSignalSpy>
 
 // The road-sign catalogue in the real engine: filter, group buttons and a sign's card.
@@ -78,6 +81,19 @@ private slots:
     void init()
     {
         js(QStringLiteral("window.restorePage(); 0"));
+    }
+
+    // Pictures far down the list come as the list is scrolled to them, not with the page
+    // (first of the functions: the others scroll the list).
+    void picturesArriveAsTheListScrolls()
+    {
+        const QString last = QStringLiteral("document.querySelector('#group-7 .card:last-child img')");
+        QCOMPARE(js(last + QStringLiteral(".hasAttribute('src')")).toBool(), false);
+        QVERIFY(js(QStringLiteral("document.querySelector('.card img').complete &&"
+                                  " document.querySelector('.card img').naturalWidth > 0"))
+                    .toBool());
+        js(QStringLiteral("window.scrollTo(0, document.body.scrollHeight); 0"));
+        QTRY_VERIFY(js(last + QStringLiteral(".complete && ") + last + QStringLiteral(".naturalWidth > 0")).toBool());
     }
 
     void signMatching_data()
@@ -251,6 +267,34 @@ private slots:
                                    " + ':' + window.scrollY"))
                      .toString(),
                  QStringLiteral(":0::0"));
+    }
+
+    // A changed page is loaded afresh when the window is opened from the main page again.
+    // Prints the time to DocumentComplete and the process tree's memory after it, the
+    // figures bench/run_pages.sh compares against an earlier catalogue.
+    void openedFromTheMainPageAfterAChange()
+    {
+        Form7->Image1Click();
+        QVERIFY(Form1->isVisible());
+        const QString page = QCoreApplication::applicationDirPath() + QStringLiteral("/3/0.htm");
+        QFile file(page);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QFileInfo(page).lastModified().addSecs(1), QFileDevice::FileModificationTime));
+        file.close();
+        js(QStringLiteral("window.loadedBefore = 1; 0")); // gone once the page is loaded again
+        QSignalSpy loaded(Form7->WebBrowser1, &TWebBrowser::DocumentComplete);
+        QElapsedTimer clock;
+        clock.start();
+        Form1->Button5Click();
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, kLoadTimeout);
+        const double ms = clock.nsecsElapsed() / 1e6;
+        QVERIFY(loaded.first().first().toBool());
+        QCOMPARE(js(QStringLiteral("typeof window.loadedBefore")).toString(), QStringLiteral("undefined"));
+        long kib = 0;
+        for (int pid : processTree())
+            kib += procFieldKiB(procFile(pid, "status"), "VmRSS");
+        qInfo("signs-open-ms %.1f tree-MiB %.1f", ms, kib / 1024.0);
+        Form7->activateWindow();
     }
 
     void cleanupTestCase()
