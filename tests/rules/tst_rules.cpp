@@ -280,8 +280,9 @@ private slots:
                  QRect(0, 73, width, Form13->Client()->height() - 73));
         // Design: client 912 wide, title at 200 (521 wide), back picture at 825 (79 wide).
         const int titleCentre = 200 + 521 / 2;
+        // Less half the design width, not half the width the label sized itself to.
         QCOMPARE(Form13->Label1->x(),
-                 int(std::lround(double(titleCentre) * width / 912)) - Form13->Label1->width() / 2);
+                 int(std::lround(double(titleCentre) * width / 912)) - 521 / 2);
         QCOMPARE(Form13->Label1->y(), 16);
         QCOMPARE(Form13->Image1->geometry(),
                  QRect(int(std::lround(double(825 + 79 / 2) * width / 912)) - 79 / 2, 8, 79, 57));
@@ -338,12 +339,13 @@ private slots:
     void reopenedSignsLookAsJustLoaded()
     {
         // Left with a search, one group, a card open and the list scrolled down.
-        evaluate(Form7->WebBrowser1,
-                 QStringLiteral("var i=document.getElementById('sign-query'); i.value='3.2';"
-                                " i.dispatchEvent(new Event('input',{bubbles:true}));"
-                                " document.querySelector('.group-button[data-group=\"3\"]').click();"
-                                " window.scrollTo(0, 400);"
-                                " document.querySelector('.card[data-number=\"3.20\"]').click(); 0"));
+        evaluate(
+            Form7->WebBrowser1,
+            QStringLiteral("var i=document.getElementById('sign-query'); i.value='3.2';"
+                           " i.dispatchEvent(new Event('input',{bubbles:true}));"
+                           " document.querySelector('.group-button[data-group=\"3\"]').click();"
+                           " window.scrollTo(0, 400);"
+                           " document.querySelector('.card[data-number=\"3.20\"]').click(); 0"));
         QCOMPARE(evaluate(Form7->WebBrowser1,
                           QStringLiteral("document.getElementById('sign-card').hidden"))
                      .toBool(),
@@ -353,11 +355,12 @@ private slots:
         Form1->Button5Click();
         QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, kLoadTimeout);
         QCOMPARE(evaluate(Form7->WebBrowser1,
-                          QStringLiteral("document.getElementById('sign-query').value + ':' +"
-                                         " document.querySelectorAll('.card[hidden]').length + ':' +"
-                                         " document.querySelector('.group-button[aria-pressed=\"true\"]')"
-                                         ".dataset.group + ':' + document.getElementById('sign-card').hidden"
-                                         " + ':' + window.scrollY"))
+                          QStringLiteral(
+                              "document.getElementById('sign-query').value + ':' +"
+                              " document.querySelectorAll('.card[hidden]').length + ':' +"
+                              " document.querySelector('.group-button[aria-pressed=\"true\"]')"
+                              ".dataset.group + ':' + document.getElementById('sign-card').hidden"
+                              " + ':' + window.scrollY"))
                      .toString(),
                  QStringLiteral(":0::true:0"));
     }
