@@ -378,11 +378,6 @@ def tunnel_mouth(c=BLACK):  # box 50 x 34: a portal in a hillside
             f'<path d="M12 34 L12 22 Q25 6 38 22 L38 34 Z" fill="{WHITE}"/>')
 
 
-def jam(c=BLACK):  # box 40 x 40: three cars queued, seen from behind
-    return (g(car_front(c), 6, 0, 0.8) + g(car_front(WHITE), -3, 14, 0.9) + g(car_front(c), -1, 16, 0.8)
-            + g(car_front(WHITE), 17, 14, 0.9) + g(car_front(c), 19, 16, 0.8))
-
-
 def exclamation(c=BLACK):  # box 12 x 40
     return (f'<path d="M1 0 L11 0 L8 28 L4 28 Z" fill="{c}"/>'
             f'<circle cx="6" cy="35" r="4.5" fill="{c}"/>')
