@@ -84,7 +84,8 @@ def sort_key(number):
 # ---------------------------------------------------------------- output
 
 def file_name(number):
-    return number + ".svg"
+    """ASCII file names, also for lettered numbers: 5.22а -> 5.22a.svg."""
+    return number.translate(str.maketrans("абвгде", "abvgde")) + ".svg"
 
 
 def write_svgs(signs):

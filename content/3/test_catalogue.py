@@ -82,6 +82,13 @@ class Catalogue(unittest.TestCase):
                          ["1.4.2", "1.4.10", "3.3", "3.18.1", "3.18.2", "3.20", "5.22", "5.22а"])
 
 
+    def test_picture_files_plain_and_one_per_sign(self):
+        self.assertEqual(make_signs.file_name("5.22а"), "5.22a.svg")
+        names = [make_signs.file_name(s.number) for s in make_signs.SIGNS]
+        self.assertEqual(len(set(names)), len(names))
+        self.assertTrue(all(n.isascii() for n in names))
+
+
 class DrawingRules(unittest.TestCase):
     def test_bar_runs_from_top_left_to_bottom_right(self):
         for number in MUST_HAVE_BAR:
