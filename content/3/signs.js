@@ -1,5 +1,6 @@
 /* The road-sign catalogue: filter, group buttons and a sign's card (plain ES2017, offline).
-   Without this script every sign stays visible, and the search box and the card are hidden. */
+   Without this script every sign stays listed (the pictures past the first rows come only
+   with it), and the search box and the card are hidden. */
 (function () {
   'use strict';
 
