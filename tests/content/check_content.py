@@ -104,7 +104,7 @@ class PageParser(HTMLParser):
         self.refs = []           # (line, value, what)
         self.stylesheets = []    # (line, href) of <link rel=stylesheet>
         self.in_style = False
-        self.editions = []       # (line, text, inside <main>, last thing in <main>) of p.edition
+        self.editions = []       # (line, text, inside <main>) of each p.edition
         self.explains = []       # (line, text) of p.explain inside section.selfcheck
         self.text_p = None       # [kind, line, parts] of the p.edition/p.explain being read
         self.selfcheck_depth = None
