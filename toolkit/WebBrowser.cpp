@@ -13,6 +13,9 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <memory>
+#include <utility>
+
 // Qt's own setter of the OpenGL context that all others share.
 QT_BEGIN_NAMESPACE
 Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
@@ -86,6 +89,17 @@ TWebBrowser::TWebBrowser(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setProperty(WantsAllKeys, true);
+    watchdog_.setSingleShot(true);
+    connect(&watchdog_, &QTimer::timeout, this, &TWebBrowser::checkPageAnswers);
+}
+
+TWebBrowser::~TWebBrowser()
+{
+    // The engine hands pending script answers back while it destroys the view: they must
+    // find no view and no navigation of theirs.
+    ++navigation_;
+    watchdog_.stop();
+    delete std::exchange(view_, nullptr);
 }
 
 void TWebBrowser::PrepareEngine(QWidget* window)
@@ -116,10 +130,20 @@ void TWebBrowser::ensureEngine()
 {
     if (view_)
         return;
-    view_ = engine()->createView(this, [this](bool ok) {
-        loaded_ = ok;
-        emit DocumentComplete(ok);
-    });
+    view_ = engine()->createView(
+        this,
+        [this](bool ok) {
+            loaded_ = ok;
+            if (ok) {
+                // Loaded: nothing more is awaited from the page. A failed load (one cut off
+                // by its process's end, say) leaves the watch on.
+                watchdog_.stop();
+                ++navigation_;
+                processEnds_ = 0;
+            }
+            emit DocumentComplete(ok);
+        },
+        [this] { pageProcessEnded(); });
     view_->setGeometry(rect());
     view_->show();
     setFocusProxy(view_);
@@ -141,13 +165,16 @@ void TWebBrowser::Navigate(const QString& location)
         stamp(url) == loadedStamp_) {
         QPointer<TWebBrowser> self(this);
         engine()->restore(view_, [self, navigation](bool restored) {
-            if (!self || self->navigation_ != navigation)
+            if (!self || !self->view_ || self->navigation_ != navigation)
                 return;
+            self->watchdog_.stop();
             if (restored)
                 emit self->DocumentComplete(true);
             else
                 self->load();
         });
+        // A page that does not answer its restore is loaded afresh (checkPageAnswers).
+        watchdog_.start(ScriptAnswerMs);
         return;
     }
     location_ = url;
@@ -156,9 +183,61 @@ void TWebBrowser::Navigate(const QString& location)
 
 void TWebBrowser::load()
 {
+    if (!view_)
+        return;
     loaded_ = false;
     loadedStamp_ = stamp(location_);
     engine()->load(view_, location_);
+    watchdog_.start(LoadAnswerMs);
+}
+
+void TWebBrowser::checkPageAnswers()
+{
+    if (!view_)
+        return;
+    // Still waiting for a restore or a load: ask the page for anything at all.
+    const quint64 navigation = ++navigation_;
+    auto answered = std::make_shared<bool>(false);
+    QPointer<TWebBrowser> self(this);
+    engine()->runScript(view_, QStringLiteral("0"),
+                        [answered](const QVariant&) { *answered = true; });
+    QTimer::singleShot(ScriptAnswerMs, this, [self, answered, navigation] {
+        if (!self || !self->view_ || self->navigation_ != navigation)
+            return;
+        // A page whose process is still starting cannot answer yet either.
+        if (*answered || engine()->pageProcess(self->view_) <= 0) {
+            // Alive: a slow load (a huge page) goes on; a restore whose answer was dropped
+            // becomes a fresh load.
+            if (self->loaded_)
+                self->load();
+            return;
+        }
+        // The process drawing the pages is hung: it is ended, and every page comes back.
+        engine()->endPageProcess(self->view_);
+    });
+}
+
+void TWebBrowser::pageProcessEnded()
+{
+    watchdog_.stop();
+    loaded_ = false; // loaded afresh at its next show
+    ++navigation_;   // an answer awaited from the dead page is dropped
+    if (!view_ || !isVisible())
+        return;
+    // A page on the screen comes back at once; one whose process ends again says why.
+    if (++processEnds_ > 1) {
+        engine()->showMessage(view_,
+                              QString::fromUtf16(u"Эту страницу не удалось показать: процесс, "
+                                                 u"который её отображает, завершился. Вернитесь "
+                                                 u"назад и откройте раздел снова."));
+        return;
+    }
+    load();
+}
+
+qint64 TWebBrowser::PageProcess() const
+{
+    return view_ ? engine()->pageProcess(view_) : 0;
 }
 
 void TWebBrowser::runScript(const QString& script, std::function<void(const QVariant&)> result)

@@ -3,6 +3,7 @@
 #include "Controls.h"
 
 #include <QDateTime>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
@@ -15,7 +16,12 @@ class TWebBrowser : public QWidget, public TControl
     Q_OBJECT
 public:
     explicit TWebBrowser(QWidget* parent);
+    ~TWebBrowser() override;
     QObject* object() override { return this; }
+
+    // How long a page may take to answer a script, and to finish a load before it is asked.
+    static constexpr int ScriptAnswerMs = 2000;
+    static constexpr int LoadAnswerMs = 5000;
 
     // The program's own folder, ending with a separator.
     QString Path() const;
@@ -32,6 +38,8 @@ public:
     // The engine's view, null before the first page.
     QWidget* View() const { return view_; }
     void runScript(const QString& script, std::function<void(const QVariant&)> result);
+    // The process that draws the page, 0 when there is none.
+    qint64 PageProcess() const;
 
     // Starts the engine and a renderer ahead of the first page, once `window` (one that
     // leads to pages) has drawn itself. Nothing is started on the offscreen platform.
@@ -50,6 +58,8 @@ protected:
 private:
     void ensureEngine();
     void load();
+    void checkPageAnswers();
+    void pageProcessEnded();
     // What the file behind a location was like: its size (-1 when missing) and its time.
     static QPair<qint64, QDateTime> stamp(const QUrl& url);
 
@@ -61,4 +71,7 @@ private:
     // Counts the navigations, so that a late answer about an earlier one is dropped.
     quint64 navigation_ = 0;
     bool browserVisible_ = true;
+    // Page process ends since the last good load: a second one gives up on the page.
+    int processEnds_ = 0;
+    QTimer watchdog_;
 };

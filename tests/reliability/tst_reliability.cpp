@@ -18,6 +18,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <csignal>
+
 namespace {
 constexpr int kLoadTimeout = 30000;
 
@@ -150,6 +152,76 @@ private slots:
         QVERIFY(loaded.wait(kLoadTimeout));
         QCOMPARE(form->WebBrowser1->LocationURL().fileName(), QStringLiteral("2.htm"));
         form->Hide();
+    }
+
+    void pagesComeBackWhenTheirProcessEnds_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("process killed while the page is shown") << "killed shown";
+        QTest::newRow("process killed while the page is hidden") << "killed hidden";
+        QTest::newRow("process hung while the page is hidden") << "hung hidden";
+        QTest::newRow("a page whose script never yields") << "endless script";
+    }
+    void pagesComeBackWhenTheirProcessEnds()
+    {
+        QFETCH(QString, fault);
+        TTopicPage* other = static_cast<TTopicPage*>(formNamed(QStringLiteral("Form11")));
+        TTopicPage* form = topicPage();
+        auto showAndWait = [](TTopicPage* f) {
+            QSignalSpy loaded(f->WebBrowser1, &TWebBrowser::DocumentComplete);
+            f->Show();
+            return loaded.wait(kLoadTimeout) && loaded.last().first().toBool();
+        };
+        auto showsItsTitle = [](TTopicPage* f, const QString& title) {
+            return evaluate(f->WebBrowser1, QStringLiteral("document.title")) == QVariant(title);
+        };
+        const QString otherTitle = QStringLiteral("Общие правила для пешеходов");
+        const QString title = QStringLiteral("Сигналы светофора и регулировщика");
+        QVERIFY(showAndWait(other));
+        other->Hide();
+        QVERIFY(showAndWait(form));
+        const qint64 pid = form->WebBrowser1->PageProcess();
+        QVERIFY(pid > 0);
+
+        if (fault == QLatin1String("killed shown")) {
+            QSignalSpy loaded(form->WebBrowser1, &TWebBrowser::DocumentComplete);
+            QCOMPARE(::kill(pid_t(pid), SIGKILL), 0);
+            // Loaded again at once, in a new process.
+            QTRY_VERIFY_WITH_TIMEOUT(loaded.count() > 0, kLoadTimeout);
+            QVERIFY(showsItsTitle(form, title));
+            QVERIFY(form->WebBrowser1->PageProcess() != pid);
+        } else if (fault == QLatin1String("killed hidden") ||
+                   fault == QLatin1String("hung hidden")) {
+            form->Hide();
+            if (fault == QLatin1String("killed hidden"))
+                QCOMPARE(::kill(pid_t(pid), SIGKILL), 0);
+            else
+                QCOMPARE(::kill(pid_t(pid), SIGSTOP), 0);
+            // Shown again unchanged: a dead or hung page cannot restore itself.
+            QVERIFY(showAndWait(form));
+            QVERIFY(showsItsTitle(form, title));
+        } else {
+            const QString hang = fixture(QStringLiteral("hang.htm"),
+                                         page("<p>Текст</p><script>for (;;) {}</script>"));
+            form->WebBrowser1->Navigate(hang);
+            // Ended twice, the page says why in the viewer, and the way back still works.
+            QTRY_VERIFY_WITH_TIMEOUT(
+                evaluate(form->WebBrowser1,
+                         QStringLiteral(
+                             "document.body.innerText.indexOf('не удалось показать') >= 0")) ==
+                    QVariant(true),
+                kLoadTimeout);
+            auto* back = form->findChild<TImage*>(QStringLiteral("Image1"));
+            QTest::mouseClick(back, Qt::LeftButton);
+            QTRY_VERIFY(form->isHidden());
+            QVERIFY(showAndWait(form));
+            QVERIFY(showsItsTitle(form, title));
+        }
+        form->Hide();
+        // The other page, opened before the fault, comes back too.
+        QVERIFY(showAndWait(other));
+        QVERIFY(showsItsTitle(other, otherTitle));
+        other->Hide();
     }
 
     void lessonsPlayWithoutASoundDevice()

@@ -12,6 +12,13 @@
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 
+#if defined(Q_OS_WIN)
+#include <windows.h>
+#else
+#include <csignal>
+#include <sys/types.h>
+#endif
+
 namespace {
 
 // Pages are local teaching material: nothing may leave the program's own folder.
@@ -54,7 +61,8 @@ class Module : public QObject, public WebEngineModule
 public:
     ~Module() override { delete spare_; }
 
-    QWidget* createView(QWidget* parent, std::function<void(bool)> loaded) override
+    QWidget* createView(QWidget* parent, std::function<void(bool)> loaded,
+                        std::function<void()> ended) override
     {
         QWebEngineProfile* profile = sharedProfile();
         auto* view = new QWebEngineView(parent);
@@ -63,6 +71,8 @@ public:
         view->setContextMenuPolicy(Qt::NoContextMenu);
         QObject::connect(view, &QWebEngineView::loadFinished, view,
                          [loaded = std::move(loaded)](bool ok) { loaded(ok); });
+        QObject::connect(page, &QWebEnginePage::renderProcessTerminated, view,
+                         [ended = std::move(ended)] { ended(); });
         if (spare_) {
             // The early page keeps the renderer until a view has a page of its own in it.
             QObject::connect(
@@ -109,6 +119,36 @@ public:
     {
         static_cast<QWebEngineView*>(view)->page()->runJavaScript(
             script, [result = std::move(result)](const QVariant& v) { result(v); });
+    }
+
+    qint64 pageProcess(QWidget* view) const override
+    {
+        return static_cast<QWebEngineView*>(view)->page()->renderProcessPid();
+    }
+
+    bool endPageProcess(QWidget* view) override
+    {
+        const qint64 pid = pageProcess(view);
+        if (pid <= 0)
+            return false;
+#if defined(Q_OS_WIN)
+        HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, DWORD(pid));
+        const bool ended = process && TerminateProcess(process, 1);
+        if (process)
+            CloseHandle(process);
+        return ended;
+#else
+        return ::kill(pid_t(pid), SIGKILL) == 0;
+#endif
+    }
+
+    void showMessage(QWidget* view, const QString& text) override
+    {
+        static_cast<QWebEngineView*>(view)->setHtml(
+            QStringLiteral("<!DOCTYPE html><html lang=\"ru\"><head><meta charset=\"utf-8\">"
+                           "<title>Страница не показана</title></head><body style=\"font: 16px "
+                           "sans-serif; margin: 24px; color: #1f2a24\"><p>%1</p></body></html>")
+                .arg(text.toHtmlEscaped()));
     }
 
 private:

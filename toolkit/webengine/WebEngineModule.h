@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtPlugin>
 
 #include <functional>
@@ -13,8 +14,10 @@ class WebEngineModule
 {
 public:
     virtual ~WebEngineModule() = default;
-    // A page view as a child of `parent`; `loaded` reports every finished load.
-    virtual QWidget* createView(QWidget* parent, std::function<void(bool ok)> loaded) = 0;
+    // A page view as a child of `parent`; `loaded` reports every finished load, `ended` the
+    // end of the process that draws its page (killed, crashed, out of memory).
+    virtual QWidget* createView(QWidget* parent, std::function<void(bool ok)> loaded,
+                                std::function<void()> ended) = 0;
     virtual void load(QWidget* view, const QUrl& url) = 0;
     // Brings the view's page back to how it was just after loading (at its top, nothing
     // chosen) without loading it again; `done` tells whether the page could do so.
@@ -25,7 +28,12 @@ public:
     // Runs a script in the view's page and hands its result back (for checks of pages).
     virtual void runScript(QWidget* view, const QString& script,
                            std::function<void(const QVariant&)> result) = 0;
+    // The process that draws the view's page (0 when there is none), and its forced end.
+    virtual qint64 pageProcess(QWidget* view) const = 0;
+    virtual bool endPageProcess(QWidget* view) = 0;
+    // Shows a short message of the program's own in the view instead of a page.
+    virtual void showMessage(QWidget* view, const QString& text) = 0;
 };
 
-#define WebEngineModule_iid "kz.pdd.Project1.WebEngineModule/2"
+#define WebEngineModule_iid "kz.pdd.Project1.WebEngineModule/3"
 Q_DECLARE_INTERFACE(WebEngineModule, WebEngineModule_iid)
