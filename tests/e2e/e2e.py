@@ -1164,6 +1164,62 @@ def sc_video_frame(s):
     return None
 
 
+def page_processes(root):
+    """The engine's page (renderer) processes among the descendants of process `root`."""
+    parent, found = {}, []
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{pid}/stat") as f:
+                parent[int(pid)] = int(f.read().rsplit(")", 1)[1].split()[1])
+        except (OSError, IndexError, ValueError):
+            pass
+    def zygote(pid):
+        try:
+            with open(f"/proc/{pid}/cmdline", "rb") as f:
+                return b"--type=zygote" in f.read()
+        except OSError:
+            return False
+
+    # The zygote forks the page processes: they read --type=zygote too, below a zygote.
+    for pid in parent:
+        p = pid
+        while p in parent and p != root:
+            p = parent[p]
+        if p == root and pid != root and zygote(pid) and zygote(parent[pid]):
+            found.append(pid)
+    return found
+
+
+def sc_page_process(s):
+    """Pages come back after their process is killed or hangs, and the program ends cleanly."""
+    s.fresh()
+    s.step(click("Form1", "Button1"), M + ["Form9"], "Form9")
+    s.step(click("Form9", "BitBtn5"), M + ["Form11"], "Form11")
+    w = s.win("Form11")
+    width, height = w.client_size
+    page = (0, 73, width, height - 73)
+    s.wait_page("Form11", w, page)
+    dead = page_processes(s.app.proc.pid)
+    s.check(bool(dead), "no page process found")
+    for pid in dead:
+        os.kill(pid, signal.SIGKILL)
+    # The page on the screen comes back at once, in a new process.
+    deadline = time.time() + LOAD
+    while time.time() < deadline and not set(page_processes(s.app.proc.pid)) - set(dead):
+        time.sleep(0.2)
+    s.check(bool(set(page_processes(s.app.proc.pid)) - set(dead)), "no new page process")
+    s.wait_page("Form11", w, page)
+    # Out of the way of the main page's close button.
+    s.step(("drag", "Form11", "title", (-330, 300)), M + ["Form11"], "Form11")
+    s.step(click("Form11", "back"), M + ["Form9"], "Form9")
+    # The page process hangs; the page is shown again and the program is closed while the
+    # page's answer is still awaited.
+    for pid in page_processes(s.app.proc.pid):
+        os.kill(pid, signal.SIGSTOP)
+    s.step(click("Form9", "BitBtn5"), M + ["Form11"], "Form11")
+    s.step(click("Form1", "SpeedButton1"), None, None)
+
+
 def engine_flags(flags):
     """A topic page shows with the engine started with these flags."""
     def scenario(s):
@@ -1185,6 +1241,7 @@ SCENARIOS = [
     ("several sections at once; a section button raises its open window", sc_several),
     ("windows stay where they were moved", sc_moved),
     ("drag with the left, middle and right button", sc_drag_buttons),
+    ("a page process killed or hung; the end after it", sc_page_process),
     ("video numbers 1-3 show their panel", sc_video_numbers),
     ("video frame shows in the panel", sc_video_frame),
     # OpenGL: the contexts are shared from start-up (software OpenGL here).
