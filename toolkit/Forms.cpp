@@ -105,6 +105,7 @@ int& TApplication::prepare(int& argc, char** argv)
 TApplication::TApplication(int& argc, char** argv) : QApplication(prepare(argc, argv), argv)
 {
     Application = this;
+    platform::endWhenDisplayCloses();
     // The classic unthemed look, with its own palette rather than the desktop theme's.
     auto* classic = new ClassicStyle;
     setStyle(classic);

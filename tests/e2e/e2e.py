@@ -1220,6 +1220,51 @@ def sc_page_process(s):
     s.step(click("Form1", "SpeedButton1"), None, None)
 
 
+def sc_display_ends(s):
+    """The display server ends under a page and a playing lesson: a message and exit code 3."""
+    s.close_app()
+    suite_display, before = ENV["DISPLAY"], len(_started)
+    start_display(os.path.join(s.tmp, "second"))
+    own = _started[before:]  # this display's Xvfb and openbox
+    try:
+        s.fresh()
+        s.step(click("Form1", "Button1"), M + ["Form9"], "Form9")
+        s.step(click("Form9", "BitBtn5"), M + ["Form11"], "Form11")
+        w = s.win("Form11")
+        s.wait_page("Form11", w, (0, 73, w.client_size[0], w.client_size[1] - 73))
+        s.step(click("Form11", "back"), M + ["Form9"], "Form9")
+        s.step(key("Form9", "Escape"), M, "Form1")
+        s.step(click("Form1", "Button4"), M + ["Form5"], "Form5")
+        s.step(click("Form5", "BitBtn1"), M + ["Form5"], "Form5")
+        v = s.win("Form5")
+        x, y, _, h = v.screen_rect(VIDEO_BAR)
+        time.sleep(0.5)
+        s.click(x + 19, y + h // 2)  # play
+        time.sleep(1.5)
+        for proc in own:
+            _stop(proc, grace=1.0)
+        app = s.app
+        try:
+            app.proc.wait(STEP * 2)
+        except subprocess.TimeoutExpired:
+            s.check(False, "the program did not end when its display went away")
+            return None
+        with open(app.err, "rb") as f:
+            err = f.read().decode(errors="replace")
+        code = app.proc.returncode
+        s.check(code == 3, f"the program ended with exit status {code} when its display went "
+                           f"away, expected 3")
+        s.check("the display closed" in err, "no message on stderr when the display went away")
+        s.app = None
+    finally:
+        for proc in own:
+            _stop(proc, grace=1.0)
+            if proc in _started:
+                _started.remove(proc)
+        ENV["DISPLAY"] = suite_display
+    return None
+
+
 def engine_flags(flags):
     """A topic page shows with the engine started with these flags."""
     def scenario(s):
@@ -1242,6 +1287,7 @@ SCENARIOS = [
     ("windows stay where they were moved", sc_moved),
     ("drag with the left, middle and right button", sc_drag_buttons),
     ("a page process killed or hung; the end after it", sc_page_process),
+    ("the display ends under a page and a lesson", sc_display_ends),
     ("video numbers 1-3 show their panel", sc_video_numbers),
     ("video frame shows in the panel", sc_video_frame),
     # OpenGL: the contexts are shared from start-up (software OpenGL here).

@@ -34,6 +34,11 @@ void showEmptyTitle(QWidget* window);
 // Hands memory the program has freed back to the system, where the allocator keeps it.
 void releaseFreedMemory();
 
+// Ends the program with a message and exit code 3, without tearing anything down, when its
+// display goes away under it (the X server ends): Qt would otherwise run the exit handlers
+// while the web engine and the media layer still run, and crash.
+void endWhenDisplayCloses();
+
 // False when there is plainly no display for the windows (no X11 or Wayland server named).
 bool displayAvailable();
 

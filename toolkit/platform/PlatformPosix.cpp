@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <QtEndian>
 
+#include <cstdio>
 #include <cstdlib>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -216,6 +217,23 @@ bool displayAvailable()
             return true;
     }
     return false;
+}
+
+void endWhenDisplayCloses()
+{
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            // Qt says this just before it calls exit() on a broken X connection.
+            if (message.startsWith(QLatin1String("The X11 connection broke"))) {
+                std::fputs("Project1: the display closed under the program's windows; "
+                           "the program ends.\n",
+                           stderr);
+                std::_Exit(3);
+            }
+            if (previous)
+                previous(type, context, message);
+        });
 }
 
 void releaseFreedMemory()

@@ -24,6 +24,11 @@ void showEmptyTitle(QWidget* window)
     SetWindowTextW(reinterpret_cast<HWND>(window->winId()), L"");
 }
 
+void endWhenDisplayCloses()
+{
+    // The Windows desktop does not go away under a running program.
+}
+
 bool displayAvailable()
 {
     return true;
