@@ -3,7 +3,10 @@
 
 #include <QIcon>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <thread>
 
 int main(int argc, char** argv)
 {
@@ -17,5 +20,12 @@ int main(int argc, char** argv)
     // The taskbar's and the window switcher's picture of every window.
     app.setWindowIcon(QIcon(QStringLiteral(":/assets/icon/project1-48.png")));
     CreateForms();
-    return app.Run();
+    const int code = app.Run();
+    // The windows are gone. Whatever the web engine or the media layer still waits for
+    // while they shut down (a file that never answers) must not keep the program alive.
+    std::thread([code] {
+        std::this_thread::sleep_for(std::chrono::seconds(5));
+        std::_Exit(code);
+    }).detach();
+    return code;
 }

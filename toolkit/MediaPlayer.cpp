@@ -18,6 +18,10 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 
+#include <atomic>
+#include <memory>
+#include <thread>
+
 namespace {
 using B = TMPBtnType;
 
@@ -59,6 +63,31 @@ bool asfWithoutPicture(const QString& path)
         return false;
     const QByteArray start = file.read(64 * 1024);
     return start.startsWith(header) && !start.contains(video);
+}
+
+// Whether a file answers within the bound: its start is read on a thread of its own, so that
+// a file on a stalled network share (or a named pipe nobody writes to) cannot freeze the
+// windows. A missing or unreadable file answers at once; the open then says why.
+bool fileAnswers(const QString& path, int timeoutMs)
+{
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    std::thread([done, path] {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            file.read(4096);
+        *done = true;
+    }).detach(); // a read that never returns keeps only this thread
+    QEventLoop wait;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &wait, [&] {
+        if (*done)
+            wait.quit();
+    });
+    poll.start(20);
+    QTimer::singleShot(timeoutMs, &wait, &QEventLoop::quit);
+    if (!*done)
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
+    return *done;
 }
 
 QString openFailureText(const QString& fileName, const QString& reason)
@@ -368,6 +397,8 @@ void TMediaPlayer::Open()
 {
     if (open_)
         Close();
+    if (!fileAnswers(localPath(fileName_), openTimeoutMs_))
+        fail(openFailureText(fileName_, QStringLiteral("файл не отвечает")));
     ensureDevice();
     // The picture is attached before the file is read, so the first picture reaches the
     // display as soon as the device has one.
@@ -395,7 +426,7 @@ void TMediaPlayer::Open()
         failed = true;
         settle();
     });
-    QTimer::singleShot(OpenTimeoutMs, &wait, &QEventLoop::quit);
+    QTimer::singleShot(openTimeoutMs_, &wait, &QEventLoop::quit);
     player_->setSource(QUrl::fromLocalFile(localPath(fileName_)));
     // Ready at the first picture, without playing: the device prerolls while it loads.
     player_->pause();

@@ -110,6 +110,8 @@ public:
 
     // How long an open may take before it counts as failed.
     static constexpr int OpenTimeoutMs = 15000;
+    // How long an open may wait for the file and the device to answer.
+    void setOpenTimeout(int ms) { openTimeoutMs_ = ms; }
     // How much sooner than its length a file may end before it counts as cut off.
     static constexpr int EarlyEndMs = 1500;
 
@@ -145,6 +147,7 @@ private:
     std::unique_ptr<QAudioOutput> audio_;
     QPointer<TVideoSurface> video_;
     bool open_ = false;
+    int openTimeoutMs_ = OpenTimeoutMs;
     qint64 lastPosition_ = 0; // the last position the device reported
     bool hasPicture_ = false;
     bool frameShown_ = false;

@@ -1220,6 +1220,43 @@ def sc_page_process(s):
     s.step(click("Form1", "SpeedButton1"), None, None)
 
 
+def sc_page_never_answers(s):
+    """A page file that never answers (a named pipe) does not keep the program alive."""
+    folder = os.path.join(s.tmp, "stalled-page")
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+    here = os.path.dirname(os.path.abspath(s.program))
+    for name in ("Project1", "project1_webengine.so"):
+        shutil.copy2(os.path.join(here, name), folder)
+    for name in ("1", "2", "3", "common"):
+        shutil.copytree(os.path.join(here, name), os.path.join(folder, name))
+    os.remove(os.path.join(folder, "1", "1.htm"))
+    os.mkfifo(os.path.join(folder, "1", "1.htm"))
+    program, s.program = s.program, os.path.join(folder, "Project1")
+    try:
+        s.fresh()
+        s.looked.add("Form11")  # its page is the pipe: nothing to look at
+        s.step(click("Form1", "Button1"), M + ["Form9"], "Form9")
+        s.step(click("Form9", "BitBtn5"), M + ["Form11"], "Form11")
+        time.sleep(1.0)
+        s.step(click("Form11", "back"), M + ["Form9"], "Form9")
+        s.step(key("Form9", "Escape"), M, "Form1")
+        started = time.time()
+        s.click(*s.win("Form1").screen(652, 340))  # the close button
+        try:
+            s.app.proc.wait(30)
+        except subprocess.TimeoutExpired:
+            s.check(False, "the program is still running 30 s after its main page closed")
+            return None
+        code = s.app.proc.returncode
+        s.check(code == 0, f"the program ended with exit status {code}")
+        s.note(f"ended {time.time() - started:.1f} s after the close button")
+    finally:
+        s.program = program
+        s.close_app()
+    return None
+
+
 def sc_display_ends(s):
     """The display server ends under a page and a playing lesson: a message and exit code 3."""
     s.close_app()
@@ -1288,6 +1325,7 @@ SCENARIOS = [
     ("drag with the left, middle and right button", sc_drag_buttons),
     ("a page process killed or hung; the end after it", sc_page_process),
     ("the display ends under a page and a lesson", sc_display_ends),
+    ("a page file that never answers", sc_page_never_answers),
     ("video numbers 1-3 show their panel", sc_video_numbers),
     ("video frame shows in the panel", sc_video_frame),
     # OpenGL: the contexts are shared from start-up (software OpenGL here).

@@ -6,11 +6,18 @@
 #include "windows/video/Unit5.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMediaPlayer>
 #include <QScopeGuard>
 #include <QSignalSpy>
+
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 using B = TMPBtnType;
@@ -275,6 +282,45 @@ private slots:
         QTest::mouseClick(Form5->BitBtn2, Qt::LeftButton);
         QCOMPARE(errorMessages(), QStringList());
         QCOMPARE(activeSet(Form5->MediaPlayer2), kStoppedSet);
+    }
+
+    void fileThatNeverAnswersFailsWithinTheBound()
+    {
+        // A named pipe nobody writes to stands in for a file on a stalled network share.
+        const QString pipe = fixtures.filePath(QStringLiteral("stalled.wmv"));
+        QFile::remove(pipe);
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        const auto release = qScopeGuard([&] {
+            // Lets the reading thread go: a writer that opens and closes at once.
+            const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+            QFile::remove(pipe);
+            Form5->MediaPlayer2->setOpenTimeout(TMediaPlayer::OpenTimeoutMs);
+            Form5->MediaPlayer2->setFileName(QStringLiteral("video\\2.wmv"));
+        });
+        errorMessages().clear();
+        Form5->MediaPlayer2->setOpenTimeout(1500);
+        Form5->MediaPlayer2->setFileName(pipe);
+        // The windows keep drawing while the open waits.
+        QElapsedTimer clock;
+        qint64 longestGap = 0, last = 0;
+        QTimer beat;
+        QObject::connect(&beat, &QTimer::timeout, [&] {
+            longestGap = std::max(longestGap, clock.elapsed() - last);
+            last = clock.elapsed();
+        });
+        clock.start();
+        beat.start(20);
+        QTest::mouseClick(Form5->BitBtn2, Qt::LeftButton);
+        beat.stop();
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(longestGap < 500, qPrintable(QStringLiteral("froze %1 ms").arg(longestGap)));
+        QCOMPARE(errorMessages().size(), 1);
+        QVERIFY2(errorMessages().first().contains(QStringLiteral("не отвечает")),
+                 qPrintable(errorMessages().first()));
+        QVERIFY(!Form5->MediaPlayer2->isOpen());
+        QCOMPARE(activeSet(Form5->MediaPlayer2), QString());
     }
 
     void lessonBreakingOffReportsIt()
