@@ -13,8 +13,8 @@ packages=(
   gstreamer1.0-libav
   # headless display, screenshots and the content checks
   xvfb xauth openbox xdotool x11-utils imagemagick python3 tidy clang-format
-  # installing and packaging checks
-  dpkg-dev file desktop-file-utils
+  # installing and packaging checks (gst-inspect-1.0 names the plug-ins the lessons use)
+  dpkg-dev file desktop-file-utils gstreamer1.0-tools
 )
 
 missing=()

@@ -11,8 +11,12 @@ Usage: check_install.py --build BUILD_DIR --cmake CMAKE --cpack CPACK --e2e E2E.
    through the end-to-end suite, sees the main page, the topic pages' content and a video's
    first frame; then the launcher from another working directory plays a video as well.
 3. Builds the Debian package with CPack and checks that its declared dependencies, with
-   everything they depend on, provide every shared library the program's processes mapped
-   in those runs.
+   everything they depend on, provide every shared library the program needs: what its
+   processes mapped in those runs, less the GStreamer plug-ins that the media layer only
+   looked at (it loads every installed one to find a file's type, so a machine with more
+   plug-ins maps more) and the libraries that only those plug-ins need.
+
+Usage for the judging rule alone: check_install.py --self-test
 """
 
 import argparse
@@ -97,7 +101,11 @@ def e2e(args, program, cwd, only, shots, loaded):
            "--loaded", loaded]
     for o in only:
         cmd += ["--only", o]
-    res = run(cmd)
+    # The media layer logs each element it makes (the file name takes its process id).
+    env = dict(os.environ, GST_DEBUG="GST_ELEMENT_FACTORY:4,autodetect:5",
+               GST_DEBUG_FILE=os.path.join(os.path.dirname(loaded), "gst-%p.log"),
+               GST_DEBUG_NO_COLOR="1")
+    res = run(cmd, env=env)
     check(res.returncode == 0, f"the installed program failed the end-to-end run from {cwd}")
     with open(loaded) as f:
         return {line.strip() for line in f if line.strip()}
@@ -131,6 +139,86 @@ def closure(depends):
     return found
 
 
+GST_PLUGINS = "/gstreamer-1.0/"
+
+
+def judged(loaded, used_plugins, needs):
+    """The mapped libraries the package must bring.
+
+    loaded: mapped shared libraries; used_plugins: the GStreamer plug-ins whose elements the
+    program made; needs(path): the libraries a file links, directly or not. A plug-in that was
+    only loaded is left out, with what it alone needs.
+    """
+    unused = {p for p in loaded if GST_PLUGINS in p and p not in used_plugins}
+    only_theirs = set()
+    for p in unused:
+        only_theirs |= needs(p)
+    roots = loaded - unused - only_theirs
+    kept = set()
+    for p in roots:
+        kept |= needs(p)
+    return roots | (only_theirs & kept)
+
+
+def unprovided(libs, owner_of, provided):
+    """The libraries no package owns, and by package those the dependencies do not bring."""
+    unowned, missing = [], {}
+    for path in libs:
+        owner = owner_of(path)
+        if owner is None:
+            unowned.append(path)
+        elif owner not in provided:
+            missing.setdefault(owner, []).append(path)
+    return unowned, missing
+
+
+def ldd(path, cache={}):
+    if path not in cache:
+        res = subprocess.run(["ldd", path], capture_output=True, text=True)
+        found = set()
+        for line in res.stdout.splitlines():
+            parts = line.split("=>")
+            target = (parts[1] if len(parts) > 1 else parts[0]).split("(")[0].strip()
+            if target.startswith("/"):
+                found.add(os.path.realpath(target))
+        cache[path] = found
+    return cache[path]
+
+
+def used_factories(lines):
+    """The element factories the media layer made and used, from its log. The sinks that
+    the automatic audio and video sinks only try (one after the other, until one starts)
+    are left out, but for the one that started."""
+    made, tried, worked, testing = set(), set(), set(), None
+    for line in lines:
+        if "creating element" in line and '"' in line:
+            made.add(line.split('"')[1])
+        elif "Testing " in line and "autodetect" in line:
+            testing = line.rsplit("Testing ", 1)[1].split()[0]
+            tried.add(testing)
+        elif "This worked" in line and testing:
+            worked.add(testing)
+    return made - (tried - worked)
+
+
+def used_gst_plugins(log_files):
+    """The plug-in files of the elements the media layer used, from its logs."""
+    factories = set()
+    for log in log_files:
+        try:
+            with open(log, errors="replace") as f:
+                factories |= used_factories(f)
+        except OSError:
+            pass
+    plugins = set()
+    for factory in sorted(factories):
+        res = subprocess.run(["gst-inspect-1.0", factory], capture_output=True, text=True)
+        for line in res.stdout.splitlines():
+            if line.strip().startswith("Filename") and "(null)" not in line:
+                plugins.add(os.path.realpath(line.split(None, 1)[1].strip()))
+    return plugins
+
+
 def check_package(args, tmp, loaded, prefix):
     out = os.path.join(tmp, "deb")
     res = run([args.cpack, "-G", "DEB", "-B", out, "--config",
@@ -148,22 +236,84 @@ def check_package(args, tmp, loaded, prefix):
                 "usr/lib/project1/1/0.htm"):
         check(f"./{rel}" in contents, f"package lacks /{rel}")
     provided = closure(depends)
-    missing = {}
-    libs = sorted(p for p in loaded
-                  if not p.startswith(prefix) and ".so" in os.path.basename(p))
-    for path in libs:
-        owner = package_of(path)
-        if owner is None:
-            fail(f"no Debian package owns {path}")
-        elif owner not in provided:
-            missing.setdefault(owner, []).append(path)
+    mapped = {os.path.realpath(p) for p in loaded
+              if not p.startswith(prefix) and ".so" in os.path.basename(p)}
+    plugins = used_gst_plugins(glob.glob(os.path.join(tmp, "gst-*.log")))
+    check(bool(plugins), "no GStreamer element was logged while the lessons played")
+    libs = sorted(judged(mapped, plugins, ldd))
+    print(f"{len(mapped)} shared libraries mapped, {len(libs)} needed; plug-ins used: "
+          f"{sorted(os.path.basename(p) for p in plugins)}", flush=True)
+    unowned, missing = unprovided(libs, package_of, provided)
+    for path in unowned:
+        fail(f"no Debian package owns {path}")
     for owner, paths in missing.items():
         fail(f"the package's dependencies do not bring {owner}, which provides {paths[0]}")
     print(f"{len(libs)} shared libraries loaded; {len(provided)} packages in the dependencies' "
           f"closure", flush=True)
 
 
+def self_test():
+    """The judging rule on made-up machines: a table of cases."""
+    links = {
+        "/p/Project1": {"/l/libQt6Core.so", "/l/libgstreamer.so"},
+        "/g/gstreamer-1.0/libgstasf.so": {"/l/libgstreamer.so", "/l/libgstriff.so"},
+        "/g/gstreamer-1.0/libgstbad.so": {"/l/libgstreamer.so", "/l/libbadonly.so"},
+        "/g/gstreamer-1.0/libgstshared.so": {"/l/libQt6Core.so"},
+    }
+    needs = lambda p: links.get(p, set())  # noqa: E731
+    mapped = set(links) | set().union(*links.values())
+    asf, bad = "/g/gstreamer-1.0/libgstasf.so", "/g/gstreamer-1.0/libgstbad.so"
+    cases = [
+        # (what, plug-ins used, must be kept, must be left out)
+        ("a plug-in only looked at goes, with what it alone needs", {asf},
+         {asf, "/l/libgstriff.so"}, {bad, "/l/libbadonly.so"}),
+        ("what an unused plug-in shares with the program stays", {asf},
+         {"/l/libQt6Core.so", "/l/libgstreamer.so", "/p/Project1"}, {"/g/gstreamer-1.0/libgstshared.so"}),
+        ("a used plug-in and its libraries stay", {asf, bad},
+         {bad, "/l/libbadonly.so"}, set()),
+        ("with no plug-in used, none stays", set(), {"/p/Project1"}, {asf, bad, "/l/libgstriff.so"}),
+    ]
+    log = ['gstelementfactory.c: creating element "asfdemux"',
+           'gstelementfactory.c: creating element "openalsink" named "s-actual-sink-openal"',
+           "gstautodetect.c:gst_auto_detect_find_best: Testing openalsink",
+           "gstautodetect.c:gst_auto_detect_find_best: error message",
+           'gstelementfactory.c: creating element "pulsesink" named "s-actual-sink-pulse"',
+           "gstautodetect.c:gst_auto_detect_find_best: Testing pulsesink",
+           "gstautodetect.c:gst_auto_detect_find_best: This worked!"]
+    factory_cases = [
+        ("a sink only tried is not used; the one that started is", log,
+         {"asfdemux", "pulsesink"}),
+        ("no sink started: none of those tried is used", log[:4], {"asfdemux"}),
+    ]
+    faults = 0
+    for what, lines, expected in factory_cases:
+        if used_factories(lines) != expected:
+            faults += 1
+            print(f"FAIL {what}: {sorted(used_factories(lines))}")
+    for what, used, kept, gone in cases:
+        got = judged(mapped, used, needs)
+        if not kept <= got or got & gone:
+            faults += 1
+            print(f"FAIL {what}: kept {sorted(got)}")
+    # A needed package left out of the dependencies is reported; one only looked at is not.
+    owners = {asf: "gstreamer1.0-plugins-ugly", "/l/libgstriff.so": "gstreamer1.0-plugins-base",
+              bad: "gstreamer1.0-plugins-bad", "/l/libbadonly.so": "libgstbad1",
+              "/p/Project1": "project1", "/l/libQt6Core.so": "libqt6core6",
+              "/l/libgstreamer.so": "libgstreamer1.0-0",
+              "/g/gstreamer-1.0/libgstshared.so": "gstreamer1.0-plugins-bad"}
+    provided = {"project1", "libqt6core6", "libgstreamer1.0-0", "gstreamer1.0-plugins-base"}
+    _, missing = unprovided(judged(mapped, {asf}, needs), owners.get, provided)
+    if set(missing) != {"gstreamer1.0-plugins-ugly"}:
+        faults += 1
+        print(f"FAIL the packages reported missing are {sorted(missing)}")
+    total = len(factory_cases) + len(cases) + 1
+    print(f"{total - faults} passed, {faults} failed")
+    return 1 if faults else 0
+
+
 def main():
+    if sys.argv[1:] == ["--self-test"]:
+        return self_test()
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--build", required=True)
     ap.add_argument("--cmake", required=True)
