@@ -23,17 +23,19 @@ QVariant js(const QString& script)
 // Numbers of the signs the list shows, joined by '|'.
 QString shown()
 {
-    return js(QStringLiteral("Array.prototype.map.call(document.querySelectorAll('.card:not([hidden])'),"
-                             " function(c){return c.dataset.number;}).join('|')"))
+    return js(QStringLiteral(
+                  "Array.prototype.map.call(document.querySelectorAll('.card:not([hidden])'),"
+                  " function(c){return c.dataset.number;}).join('|')"))
         .toString();
 }
 
 void setFilter(const QString& query, const QString& group)
 {
-    js(QStringLiteral("(function(q,g){var i=document.getElementById('sign-query'); i.value=q;"
-                      " i.dispatchEvent(new Event('input',{bubbles:true}));"
-                      " document.querySelector('.group-button[data-group=\"'+g+'\"]').click(); return 0;})"
-                      "('%1','%2')")
+    js(QStringLiteral(
+           "(function(q,g){var i=document.getElementById('sign-query'); i.value=q;"
+           " i.dispatchEvent(new Event('input',{bubbles:true}));"
+           " document.querySelector('.group-button[data-group=\"'+g+'\"]').click(); return 0;})"
+           "('%1','%2')")
            .arg(query, group));
 }
 
@@ -47,8 +49,9 @@ void press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
 
 QString active()
 {
-    return js(QStringLiteral("(document.activeElement.dataset.number||document.activeElement.className||"
-                             "document.activeElement.tagName)"))
+    return js(QStringLiteral(
+                  "(document.activeElement.dataset.number||document.activeElement.className||"
+                  "document.activeElement.tagName)"))
         .toString();
 }
 
@@ -78,22 +81,22 @@ private slots:
         Form7->WebBrowser1->setFocus();
     }
 
-    void init()
-    {
-        js(QStringLiteral("window.restorePage(); 0"));
-    }
+    void init() { js(QStringLiteral("window.restorePage(); 0")); }
 
     // Pictures far down the list come as the list is scrolled to them, not with the page
     // (first of the functions: the others scroll the list).
     void picturesArriveAsTheListScrolls()
     {
-        const QString last = QStringLiteral("document.querySelector('#group-7 .card:last-child img')");
+        const QString last =
+            QStringLiteral("document.querySelector('#group-7 .card:last-child img')");
         QCOMPARE(js(last + QStringLiteral(".hasAttribute('src')")).toBool(), false);
         QVERIFY(js(QStringLiteral("document.querySelector('.card img').complete &&"
                                   " document.querySelector('.card img').naturalWidth > 0"))
                     .toBool());
         js(QStringLiteral("window.scrollTo(0, document.body.scrollHeight); 0"));
-        QTRY_VERIFY(js(last + QStringLiteral(".complete && ") + last + QStringLiteral(".naturalWidth > 0")).toBool());
+        QTRY_VERIFY(
+            js(last + QStringLiteral(".complete && ") + last + QStringLiteral(".naturalWidth > 0"))
+                .toBool());
     }
 
     void signMatching_data()
@@ -104,17 +107,34 @@ private slots:
         QTest::addColumn<QString>("meaning");
         QTest::addColumn<bool>("matches");
         const QString m320 = QStringLiteral("Обгонять нельзя никого, кроме тихоходных.");
-        QTest::newRow("number prefix") << "3.2" << "3.20" << "Обгон запрещён" << "" << true;
-        QTest::newRow("not inside a number") << "3.2" << "1.3.2" << "Знак" << "" << false;
-        QTest::newRow("name, any case") << "ОБГОН" << "3.20" << "Обгон запрещён" << "" << true;
-        QTest::newRow("ё as е") << "запрещен" << "3.20" << "Обгон запрещён" << "" << true;
-        QTest::newRow("word of the meaning") << "тихоходных" << "3.20" << "Обгон запрещён" << m320
-                                             << true;
-        QTest::newRow("words in any order") << "нельзя обгонять" << "3.20" << "Обгон запрещён" << m320
-                                            << true;
-        QTest::newRow("one word missing") << "обгон грузовик" << "3.20" << "Обгон запрещён" << m320
-                                          << false;
-        QTest::newRow("no match") << "стоп" << "3.20" << "Обгон запрещён" << m320 << false;
+        QTest::newRow("number prefix") << "3.2"
+                                       << "3.20"
+                                       << "Обгон запрещён"
+                                       << "" << true;
+        QTest::newRow("not inside a number") << "3.2"
+                                             << "1.3.2"
+                                             << "Знак"
+                                             << "" << false;
+        QTest::newRow("name, any case") << "ОБГОН"
+                                        << "3.20"
+                                        << "Обгон запрещён"
+                                        << "" << true;
+        QTest::newRow("ё as е") << "запрещен"
+                                << "3.20"
+                                << "Обгон запрещён"
+                                << "" << true;
+        QTest::newRow("word of the meaning") << "тихоходных"
+                                             << "3.20"
+                                             << "Обгон запрещён" << m320 << true;
+        QTest::newRow("words in any order") << "нельзя обгонять"
+                                            << "3.20"
+                                            << "Обгон запрещён" << m320 << true;
+        QTest::newRow("one word missing") << "обгон грузовик"
+                                          << "3.20"
+                                          << "Обгон запрещён" << m320 << false;
+        QTest::newRow("no match") << "стоп"
+                                  << "3.20"
+                                  << "Обгон запрещён" << m320 << false;
     }
     void signMatching()
     {
@@ -135,13 +155,22 @@ private slots:
         QTest::addColumn<QString>("query");
         QTest::addColumn<QString>("group");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("words of names and meanings")
-            << "переезд без шлагбаума" << "1" << "1.2|1.3.1|1.3.2";
-        QTest::newRow("the same words reordered")
-            << "шлагбаума без переезд" << "1" << "1.2|1.3.1|1.3.2";
-        QTest::newRow("search within a group") << "обгон" << "3" << "3.20|3.21|3.22|3.23";
-        QTest::newRow("search outside the group") << "обгон" << "1" << "";
-        QTest::newRow("number within its group") << "3.1" << "3" << "3.1|3.10|3.11|3.12|3.13|3.14|3.15|3.16|3.17.1|3.17.2|3.17.3|3.18.1|3.18.2|3.19";
+        QTest::newRow("words of names and meanings") << "переезд без шлагбаума"
+                                                     << "1"
+                                                     << "1.2|1.3.1|1.3.2";
+        QTest::newRow("the same words reordered") << "шлагбаума без переезд"
+                                                  << "1"
+                                                  << "1.2|1.3.1|1.3.2";
+        QTest::newRow("search within a group") << "обгон"
+                                               << "3"
+                                               << "3.20|3.21|3.22|3.23";
+        QTest::newRow("search outside the group") << "обгон"
+                                                  << "1"
+                                                  << "";
+        QTest::newRow("number within its group")
+            << "3.1"
+            << "3"
+            << "3.1|3.10|3.11|3.12|3.13|3.14|3.15|3.16|3.17.1|3.17.2|3.17.3|3.18.1|3.18.2|3.19";
     }
     void filterAndGroup()
     {
@@ -152,7 +181,8 @@ private slots:
         QCOMPARE(shown(), expected);
         const int total = js(QStringLiteral("document.querySelectorAll('.card').length")).toInt();
         const int n = expected.isEmpty() ? 0 : int(expected.count(QLatin1Char('|'))) + 1;
-        const QString count = js(QStringLiteral("document.getElementById('sign-count').textContent")).toString();
+        const QString count =
+            js(QStringLiteral("document.getElementById('sign-count').textContent")).toString();
         if (n == 0)
             QVERIFY2(count.startsWith(QStringLiteral("Ничего не найдено")), qPrintable(count));
         else
@@ -175,17 +205,20 @@ private slots:
         QVERIFY(!numbers.isEmpty());
         for (const QString& n : numbers)
             QVERIFY2(n.startsWith(group + QLatin1Char('.')), qPrintable(n));
-        QCOMPARE(numbers.size(), js(QStringLiteral("document.querySelectorAll('#group-%1 .card').length")
-                                        .arg(group))
-                                     .toInt());
-        QCOMPARE(js(QStringLiteral("Array.prototype.filter.call(document.querySelectorAll('.group-button'),"
-                                   " function(b){return b.getAttribute('aria-pressed')==='true';})"
-                                   ".map(function(b){return b.dataset.group;}).join()"))
+        QCOMPARE(
+            numbers.size(),
+            js(QStringLiteral("document.querySelectorAll('#group-%1 .card').length").arg(group))
+                .toInt());
+        QCOMPARE(js(QStringLiteral(
+                        "Array.prototype.filter.call(document.querySelectorAll('.group-button'),"
+                        " function(b){return b.getAttribute('aria-pressed')==='true';})"
+                        ".map(function(b){return b.dataset.group;}).join()"))
                      .toString(),
                  group);
         // «Все» brings every sign back.
         setFilter(QString(), QString());
-        QCOMPARE(js(QStringLiteral("document.querySelectorAll('.card[hidden]').length")).toInt(), 0);
+        QCOMPARE(js(QStringLiteral("document.querySelectorAll('.card[hidden]').length")).toInt(),
+                 0);
     }
 
     void tabMovesFromSignToSign()
@@ -200,42 +233,53 @@ private slots:
 
     void enterOpensTheCardAndEscReturns()
     {
-        js(QStringLiteral("var c=document.querySelector('.card[data-number=\"3.20\"]');"
-                          " c.scrollIntoView(); window.scrollBy(0,-100); c.focus({preventScroll:true}); 0"));
+        js(QStringLiteral(
+            "var c=document.querySelector('.card[data-number=\"3.20\"]');"
+            " c.scrollIntoView(); window.scrollBy(0,-100); c.focus({preventScroll:true}); 0"));
         const int scroll = js(QStringLiteral("Math.round(window.scrollY)")).toInt();
         QVERIFY(scroll > 0);
         press(Qt::Key_Return);
         QTRY_VERIFY(cardOpen());
 
         // A modal dialog named by the sign's name, its picture from the list's own file.
-        QCOMPARE(js(QStringLiteral("(function(){var d=document.querySelector('#sign-card [role=dialog]');"
-                                   " return d.getAttribute('aria-modal')+'|'+"
-                                   " document.getElementById(d.getAttribute('aria-labelledby')).textContent;})()"))
+        QCOMPARE(
+            js(QStringLiteral(
+                   "(function(){var d=document.querySelector('#sign-card [role=dialog]');"
+                   " return d.getAttribute('aria-modal')+'|'+"
+                   " document.getElementById(d.getAttribute('aria-labelledby')).textContent;})()"))
+                .toString(),
+            QStringLiteral("true|Обгон запрещён"));
+        QCOMPARE(js(QStringLiteral("document.getElementById('sign-card-img').getAttribute('src')"))
                      .toString(),
-                 QStringLiteral("true|Обгон запрещён"));
-        QCOMPARE(js(QStringLiteral("document.getElementById('sign-card-img').getAttribute('src')")).toString(),
                  QStringLiteral("signs/3.20.svg"));
-        QTRY_VERIFY(js(QStringLiteral("(function(){var i=document.getElementById('sign-card-img');"
-                                      " var r=i.getBoundingClientRect();"
-                                      " return i.complete && i.naturalWidth>0 && r.width>=200 && r.height>=200;})()"))
-                        .toBool());
-        QVERIFY(js(QStringLiteral("document.getElementById('sign-card-meaning').textContent")).toString().contains(
-            QStringLiteral("тихоходных")));
-        QCOMPARE(js(QStringLiteral("Array.prototype.map.call(document.querySelectorAll('.related-sign'),"
-                                   " function(b){return b.dataset.number;}).join('|')"))
-                     .toString(),
-                 QStringLiteral("3.21|3.22"));
+        QTRY_VERIFY(
+            js(QStringLiteral(
+                   "(function(){var i=document.getElementById('sign-card-img');"
+                   " var r=i.getBoundingClientRect();"
+                   " return i.complete && i.naturalWidth>0 && r.width>=200 && r.height>=200;})()"))
+                .toBool());
+        QVERIFY(js(QStringLiteral("document.getElementById('sign-card-meaning').textContent"))
+                    .toString()
+                    .contains(QStringLiteral("тихоходных")));
+        QCOMPARE(
+            js(QStringLiteral("Array.prototype.map.call(document.querySelectorAll('.related-sign'),"
+                              " function(b){return b.dataset.number;}).join('|')"))
+                .toString(),
+            QStringLiteral("3.21|3.22"));
 
         // A related sign opens its own card in the same dialog.
-        js(QStringLiteral("document.querySelector('.related-sign[data-number=\"3.21\"]').click(); 0"));
-        QCOMPARE(js(QStringLiteral("document.getElementById('sign-card-name').textContent")).toString(),
-                 QStringLiteral("Конец зоны запрещения обгона"));
+        js(QStringLiteral(
+            "document.querySelector('.related-sign[data-number=\"3.21\"]').click(); 0"));
+        QCOMPARE(
+            js(QStringLiteral("document.getElementById('sign-card-name').textContent")).toString(),
+            QStringLiteral("Конец зоны запрещения обгона"));
 
         // Tab stays inside the card.
         press(Qt::Key_Tab);
         press(Qt::Key_Tab);
         press(Qt::Key_Tab);
-        QVERIFY(js(QStringLiteral("document.getElementById('sign-card').contains(document.activeElement)"))
+        QVERIFY(js(QStringLiteral(
+                       "document.getElementById('sign-card').contains(document.activeElement)"))
                     .toBool());
 
         press(Qt::Key_Escape);
@@ -261,10 +305,11 @@ private slots:
         QVERIFY(cardOpen());
         js(QStringLiteral("window.restorePage(); 0"));
         QVERIFY(!cardOpen());
-        QCOMPARE(js(QStringLiteral("document.getElementById('sign-query').value + ':' +"
-                                   " document.querySelectorAll('.card[hidden]').length + ':' +"
-                                   " document.querySelector('.group-button[aria-pressed=true]').dataset.group"
-                                   " + ':' + window.scrollY"))
+        QCOMPARE(js(QStringLiteral(
+                        "document.getElementById('sign-query').value + ':' +"
+                        " document.querySelectorAll('.card[hidden]').length + ':' +"
+                        " document.querySelector('.group-button[aria-pressed=true]').dataset.group"
+                        " + ':' + window.scrollY"))
                      .toString(),
                  QStringLiteral(":0::0"));
     }
@@ -279,7 +324,8 @@ private slots:
         const QString page = QCoreApplication::applicationDirPath() + QStringLiteral("/3/0.htm");
         QFile file(page);
         QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.setFileTime(QFileInfo(page).lastModified().addSecs(1), QFileDevice::FileModificationTime));
+        QVERIFY(file.setFileTime(QFileInfo(page).lastModified().addSecs(1),
+                                 QFileDevice::FileModificationTime));
         file.close();
         js(QStringLiteral("window.loadedBefore = 1; 0")); // gone once the page is loaded again
         QSignalSpy loaded(Form7->WebBrowser1, &TWebBrowser::DocumentComplete);
@@ -289,7 +335,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, kLoadTimeout);
         const double ms = clock.nsecsElapsed() / 1e6;
         QVERIFY(loaded.first().first().toBool());
-        QCOMPARE(js(QStringLiteral("typeof window.loadedBefore")).toString(), QStringLiteral("undefined"));
+        QCOMPARE(js(QStringLiteral("typeof window.loadedBefore")).toString(),
+                 QStringLiteral("undefined"));
         long kib = 0;
         for (int pid : processTree())
             kib += procFieldKiB(procFile(pid, "status"), "VmRSS");
@@ -297,10 +344,7 @@ private slots:
         Form7->activateWindow();
     }
 
-    void cleanupTestCase()
-    {
-        Form7->Image1Click();
-    }
+    void cleanupTestCase() { Form7->Image1Click(); }
 };
 
 PROJECT1_TEST_MAIN(TestSigns)
