@@ -1,6 +1,8 @@
-// Topic page: click -> page loaded, first and again, and the process tree's memory after
-// every page was opened once; against a bare program with one Qt WebEngine view.
-//   page_bench program [all-shown] | bare       prints: first_ms again_ms tree_MiB
+// Topic page: click -> page loaded, first and again, and the proportional memory (PSS) of
+// the process tree (this program and the engine's processes) after the first page was
+// opened and left, and after every topic page and the road signs were opened and left (or,
+// with all-shown, left on the screen); against a bare program with one Qt WebEngine view.
+//   page_bench program [all-shown] | bare     prints: first_ms again_ms pss_one pss_all (MiB)
 // The runner alternates them (bench/run_pages.sh).
 #include "ProcessTree.h"
 #include "app/Startup.h"
@@ -22,14 +24,18 @@
 #include <functional>
 
 namespace {
-// Resident memory of this process and all its descendants, in MiB.
+// Proportional memory of this process and all its descendants, in MiB: shared pages count
+// once over the tree, not once per process.
 double treeMiB()
 {
     long total = 0;
     for (int pid : processTree())
-        total += procFieldKiB(procFile(pid, "status"), "VmRSS");
+        total += procFieldKiB(procFile(pid, "smaps_rollup"), "Pss");
     return total / 1024.0;
 }
+
+// Memory is read once what was left has had a moment to be given back.
+constexpr int kSettleMs = 1500;
 
 // Shows a page from its menu and calls `then` with the milliseconds to its load.
 void openTimed(TTopicPage* page, const std::function<void()>& click,
@@ -69,7 +75,8 @@ int bare(int argc, char** argv)
             view.load(url);
             return;
         }
-        std::printf("%.1f %.1f %.1f\n", first, ms, treeMiB());
+        const double pss = treeMiB();
+        std::printf("%.1f %.1f %.1f %.1f\n", first, ms, pss, pss);
         QCoreApplication::exit(0);
     });
     QTimer::singleShot(300, &app, [&] {
@@ -88,7 +95,7 @@ int main(int argc, char** argv)
         return bare(argc, argv);
     TApplication app(argc, argv);
     QTimer::singleShot(60000, &app, [] { QCoreApplication::exit(1); });
-    double first = 0, again = 0;
+    double first = 0, again = 0, one = 0;
 
     CreateForms();
     Form1->Show();
@@ -99,16 +106,22 @@ int main(int argc, char** argv)
         [] { Form13->Image1Click(); }, [] { Form14->Image1Click(); }, [] { Form16->Image1Click(); },
         [] { Form17->Image2Click(); }, [] { Form18->Image2Click(); }, [] { Form19->Image2Click(); },
         [] { Form20->Image2Click(); }};
-    // After the timed page: every other page once, left by its back picture as a learner
-    // leaves it, then the road signs; the memory is taken with the signs on the screen.
-    // With "all-shown" they all stay on the screen, as when a learner opens one page after
-    // another from the main page without leaving any.
+    // After the timed page: every page once, left by its back picture as a learner leaves
+    // it, then the road signs, left the same way. With "all-shown" they all stay on the
+    // screen, as when a learner opens one page after another from the main page.
     const bool allShown = argc > 2 && std::strcmp(argv[2], "all-shown") == 0;
+    auto report = [&] {
+        QTimer::singleShot(kSettleMs, &app, [&] {
+            std::printf("%.1f %.1f %.1f %.1f\n", first, again, one, treeMiB());
+            QCoreApplication::exit(0);
+        });
+    };
     std::function<void(int)> openRest = [&](int i) {
         if (i == 10) {
             QObject::connect(Form7->WebBrowser1, &TWebBrowser::DocumentComplete, &app, [&] {
-                std::printf("%.1f %.1f %.1f\n", first, again, treeMiB());
-                QCoreApplication::exit(0);
+                if (!allShown)
+                    Form7->Image1Click();
+                report();
             });
             Form3->Hide();
             Form7->Show();
@@ -124,20 +137,24 @@ int main(int argc, char** argv)
     };
     // The menu first, then the topic half a second later, as a learner reads before choosing.
     QTimer::singleShot(300, &app, [] { Form9->Show(); });
+    // The page is opened, left, and (once what it held went back) opened again.
     QTimer::singleShot(800, &app, [&] {
         openTimed(
             Form11, [] { Form9->BitBtn5->click(); },
             [&](double ms) {
                 first = ms;
                 Form11->Image1Click();
-                openTimed(
-                    Form11, [] { Form9->BitBtn5->click(); },
-                    [&](double ms2) {
-                        again = ms2;
-                        Form11->Image1Click();
-                        Form9->Hide();
-                        openRest(0);
-                    });
+                QTimer::singleShot(kSettleMs, &app, [&] {
+                    one = treeMiB();
+                    openTimed(
+                        Form11, [] { Form9->BitBtn5->click(); },
+                        [&](double ms2) {
+                            again = ms2;
+                            Form11->Image1Click();
+                            Form9->Hide();
+                            openRest(0);
+                        });
+                });
             });
     });
     return app.exec();

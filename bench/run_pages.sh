@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Topic page click -> loaded (first and again) and the process tree's memory after every
-# page was opened and left once (and with every page left open), against a bare Qt
-# WebEngine view, alternately, under a private Xvfb; then the road-sign catalogue against an
-# earlier one (see the end).
+# Topic page click -> loaded (first and again) against a bare Qt WebEngine view, and the
+# proportional memory (PSS) of the process tree after the first page was opened and left,
+# after every page was opened and left once, and with every page left on the screen,
+# alternately, under a private Xvfb; then the road-sign catalogue against an earlier one
+# (see the end).
 #   bench/run_pages.sh [ROUNDS]   (after scripts/build.sh)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -22,16 +23,15 @@ for _ in $(seq "${1:-5}"); do
   ./page_bench program all-shown 2>/dev/null >>/tmp/pages-all-shown.txt
 done
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-for col in 1 2 3; do
-  p=$(cut -d' ' -f$col /tmp/pages-program.txt | median)
-  b=$(cut -d' ' -f$col /tmp/pages-bare.txt | median)
-  name=$(echo "first-open-ms reopen-ms tree-MiB" | cut -d' ' -f$col)
-  awk -v n="$name" -v a="$p" -v b="$b" 'BEGIN {printf "%-14s program %8.1f  bare %8.1f  ratio %.2fx\n", n, a, b, a / b}'
-done
-# The same memory with every page left on the screen (opened from the main page again each time).
-p=$(cut -d' ' -f3 /tmp/pages-all-shown.txt | median)
-b=$(cut -d' ' -f3 /tmp/pages-bare.txt | median)
-awk -v a="$p" -v b="$b" 'BEGIN {printf "%-14s program %8.1f  bare %8.1f  ratio %.2fx\n", "tree-MiB shown", a, b, a / b}'
+col() { cut -d' ' -f"$1" "$2" | median; }
+ratio() { awk -v n="$1" -v a="$2" -v b="$3" -v what="$4" 'BEGIN {printf "%-22s %8.1f  %-22s %8.1f  ratio %.2fx\n", n, a, what, b, a / b}'; }
+# Open times against the bare view's first load; the program's re-open against its first.
+ratio "first-open-ms" "$(col 1 /tmp/pages-program.txt)" "$(col 1 /tmp/pages-bare.txt)" "bare first-ms"
+ratio "reopen-ms" "$(col 2 /tmp/pages-program.txt)" "$(col 1 /tmp/pages-program.txt)" "own first-open-ms"
+# Proportional memory (PSS) of the whole process tree.
+ratio "PSS one page left" "$(col 3 /tmp/pages-program.txt)" "$(col 3 /tmp/pages-bare.txt)" "bare view PSS"
+ratio "PSS all pages left" "$(col 4 /tmp/pages-program.txt)" "$(col 3 /tmp/pages-program.txt)" "PSS one page left"
+ratio "PSS all pages shown" "$(col 4 /tmp/pages-all-shown.txt)" "$(col 3 /tmp/pages-program.txt)" "PSS one page left"
 # The road-sign catalogue: opened from the main page after a change (a fresh load) and the
 # process tree's memory after it, against an earlier catalogue in a copy of the program's
 # folder, alternately. SIGNS_BASELINE names the earlier one: a git revision of content/3

@@ -104,11 +104,16 @@ TWebBrowser::~TWebBrowser()
 
 void TWebBrowser::PrepareEngine(QWidget* window)
 {
-    static bool asked = false;
-    if (asked || QGuiApplication::platformName() == QLatin1String("offscreen"))
+    static bool started = false;
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         return;
-    asked = true;
-    new StartAfterPaint(window);
+    if (!started) {
+        started = true;
+        new StartAfterPaint(window);
+        return;
+    }
+    // Shown again: the page process that went with the discarded pages is started anew.
+    QTimer::singleShot(0, qApp, [] { engine()->prepare(); });
 }
 
 QString TWebBrowser::Path() const
@@ -244,6 +249,21 @@ void TWebBrowser::runScript(const QString& script, std::function<void(const QVar
 {
     if (view_)
         engine()->runScript(view_, script, std::move(result));
+}
+
+void TWebBrowser::hideEvent(QHideEvent*)
+{
+    // A hidden page owes the learner nothing but a quick return, and every show loads it
+    // afresh anyway: what it holds in the engine goes back at once. Once the hide is done,
+    // so that the engine sees the page hidden.
+    QTimer::singleShot(0, this, [this] {
+        if (!view_ || isVisible())
+            return;
+        watchdog_.stop();
+        ++navigation_; // nothing more is awaited from the page
+        loaded_ = false;
+        engine()->discard(view_);
+    });
 }
 
 void TWebBrowser::paintEvent(QPaintEvent*)

@@ -42,7 +42,8 @@ public:
     qint64 PageProcess() const;
 
     // Starts the engine and a renderer ahead of the first page, once `window` (one that
-    // leads to pages) has drawn itself. Nothing is started on the offscreen platform.
+    // leads to pages) has drawn itself, and the renderer again at the window's later shows
+    // where the hidden pages' renderer has gone. Nothing is started on the offscreen platform.
     static void PrepareEngine(QWidget* window);
 
     // The location a string names: a local path becomes a file URL.
@@ -53,6 +54,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void hideEvent(QHideEvent*) override;
     void resizeEvent(QResizeEvent*) override;
 
 private:

@@ -180,6 +180,58 @@ private slots:
         Form9->Hide();
     }
 
+    void leftPageGivesItsMemoryBackAndReturnsCleared()
+    {
+        QSignalSpy loaded(Form12->WebBrowser1, &TWebBrowser::DocumentComplete);
+        Form12->Show();
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, kLoadTimeout);
+        evaluate(Form12->WebBrowser1,
+                 QStringLiteral("document.querySelector('.selfcheck .q .choices button').click();"
+                                " window.scrollTo(0, 600); 0"));
+        Form12->Image1Click();
+        // Once hidden, the page no longer holds the document: the view has an empty page.
+        QTRY_COMPARE_WITH_TIMEOUT(
+            evaluate(Form12->WebBrowser1, QStringLiteral("location.href")).toString(),
+            QStringLiteral("about:blank"), kLoadTimeout);
+        Form9->Hide();
+        Form12->Show();
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 2, kLoadTimeout);
+        QVERIFY(loaded.last().first().toBool());
+        QVERIFY(evaluate(Form12->WebBrowser1, QStringLiteral("location.href"))
+                    .toString()
+                    .endsWith(QLatin1String("/1/2.htm")));
+        QCOMPARE(evaluate(Form12->WebBrowser1, QStringLiteral("window.scrollY")).toInt(), 0);
+        QCOMPARE(evaluate(Form12->WebBrowser1,
+                          QStringLiteral("document.querySelectorAll('.selfcheck .right,"
+                                         " .selfcheck .wrong, [aria-pressed=true]').length"))
+                     .toInt(),
+                 0);
+        Form12->Hide();
+    }
+
+    void pagesOnTheScreenKeepWhatTheyShow()
+    {
+        // Two pages side by side; the learner leaves one and reads on in the other.
+        QSignalSpy reading(Form13->WebBrowser1, &TWebBrowser::DocumentComplete);
+        QSignalSpy other(Form14->WebBrowser1, &TWebBrowser::DocumentComplete);
+        Form13->Show();
+        Form14->Show();
+        QTRY_COMPARE_WITH_TIMEOUT(reading.count(), 1, kLoadTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(other.count(), 1, kLoadTimeout);
+        evaluate(Form13->WebBrowser1,
+                 QStringLiteral("window.mark = 1; window.scrollTo(0, 400); 0"));
+        Form14->Hide();
+        QTRY_COMPARE_WITH_TIMEOUT(
+            evaluate(Form14->WebBrowser1, QStringLiteral("location.href")).toString(),
+            QStringLiteral("about:blank"), kLoadTimeout);
+        // The page being read is neither discarded nor loaded again under the learner.
+        QTest::qWait(300);
+        QCOMPARE(reading.count(), 1);
+        QCOMPARE(evaluate(Form13->WebBrowser1, QStringLiteral("window.mark")).toInt(), 1);
+        QVERIFY(evaluate(Form13->WebBrowser1, QStringLiteral("window.scrollY")).toInt() > 0);
+        Form13->Hide();
+    }
+
     void reopenedPageLoadsAgainOnlyWhenItsFileChanged_data()
     {
         QTest::addColumn<bool>("change");

@@ -64,31 +64,29 @@ public:
     QWidget* createView(QWidget* parent, std::function<void(bool)> loaded,
                         std::function<void()> ended) override
     {
-        QWebEngineProfile* profile = sharedProfile();
         auto* view = new QWebEngineView(parent);
-        auto* page = new QWebEnginePage(profile, view);
-        view->setPage(page);
         view->setContextMenuPolicy(Qt::NoContextMenu);
+        view->setProperty(kEnded, QVariant::fromValue(new Ended(std::move(ended), view)));
+        setFreshPage(view);
         QObject::connect(view, &QWebEngineView::loadFinished, view,
                          [loaded = std::move(loaded)](bool ok) { loaded(ok); });
-        QObject::connect(page, &QWebEnginePage::renderProcessTerminated, view,
-                         [ended = std::move(ended)] { ended(); });
+        return view;
+    }
+
+    void load(QWidget* view, const QUrl& url) override
+    {
+        auto* v = static_cast<QWebEngineView*>(view);
         if (spare_) {
             // The early page keeps the renderer until a view has a page of its own in it.
             QObject::connect(
-                page, &QWebEnginePage::loadFinished, this,
+                v->page(), &QWebEnginePage::loadFinished, this,
                 [this] {
                     delete spare_;
                     spare_ = nullptr;
                 },
                 Qt::SingleShotConnection);
         }
-        return view;
-    }
-
-    void load(QWidget* view, const QUrl& url) override
-    {
-        static_cast<QWebEngineView*>(view)->load(url);
+        v->load(url);
     }
 
     QUrl url(QWidget* view) const override { return static_cast<QWebEngineView*>(view)->url(); }
@@ -105,10 +103,11 @@ public:
 
     void prepare() override
     {
-        if (profile_)
+        if (spare_)
             return;
         // A hidden page starts the renderer and has it read the pages' own style sheet,
-        // script and drawings once; the views' pages then share that renderer.
+        // script and drawings once; the views' pages then share that renderer. Asked again
+        // once the pages were discarded and their renderer went with them.
         spare_ = new QWebEnginePage(sharedProfile());
         spare_->load(QUrl::fromLocalFile(QCoreApplication::applicationDirPath() +
                                          QStringLiteral("/common/warm.htm")));
@@ -142,6 +141,18 @@ public:
 #endif
     }
 
+    void discard(QWidget* view) override
+    {
+        // A page the engine discards costs more to bring back than a new one: the view gets
+        // a new page, and the old one goes with all it held.
+        auto* v = static_cast<QWebEngineView*>(view);
+        QWebEnginePage* old = v->page();
+        if (old->isVisible())
+            return;
+        setFreshPage(v);
+        delete old;
+    }
+
     void showMessage(QWidget* view, const QString& text) override
     {
         static_cast<QWebEngineView*>(view)->setHtml(
@@ -152,6 +163,27 @@ public:
     }
 
 private:
+    // What a view's owner is told when the process drawing its page ends.
+    class Ended : public QObject
+    {
+    public:
+        Ended(std::function<void()> f, QObject* parent) : QObject(parent), f_(std::move(f)) {}
+        void operator()() const { f_(); }
+
+    private:
+        std::function<void()> f_;
+    };
+    static constexpr const char* kEnded = "project1Ended";
+
+    void setFreshPage(QWebEngineView* view)
+    {
+        auto* page = new QWebEnginePage(sharedProfile(), view);
+        auto* ended = view->property(kEnded).value<Ended*>();
+        QObject::connect(page, &QWebEnginePage::renderProcessTerminated, ended,
+                         [ended] { (*ended)(); });
+        view->setPage(page);
+    }
+
     QWebEngineProfile* sharedProfile()
     {
         if (!profile_) {

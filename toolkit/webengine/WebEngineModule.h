@@ -22,7 +22,7 @@ public:
     // Brings the view's page back to how it was just after loading (at its top, nothing
     // chosen) without loading it again; `done` tells whether the page could do so.
     virtual void restore(QWidget* view, std::function<void(bool restored)> done) = 0;
-    // Starts the engine and a page renderer ahead of the first view.
+    // Starts the engine and a page renderer ahead of the first view, or of the next load.
     virtual void prepare() = 0;
     virtual QUrl url(QWidget* view) const = 0;
     // Runs a script in the view's page and hands its result back (for checks of pages).
@@ -31,9 +31,11 @@ public:
     // The process that draws the view's page (0 when there is none), and its forced end.
     virtual qint64 pageProcess(QWidget* view) const = 0;
     virtual bool endPageProcess(QWidget* view) = 0;
+    // Frees what a hidden view's page holds in the engine; it loads again when next loaded.
+    virtual void discard(QWidget* view) = 0;
     // Shows a short message of the program's own in the view instead of a page.
     virtual void showMessage(QWidget* view, const QString& text) = 0;
 };
 
-#define WebEngineModule_iid "kz.pdd.Project1.WebEngineModule/3"
+#define WebEngineModule_iid "kz.pdd.Project1.WebEngineModule/4"
 Q_DECLARE_INTERFACE(WebEngineModule, WebEngineModule_iid)
