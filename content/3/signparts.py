@@ -414,3 +414,87 @@ def blast(c=BLACK):  # box 24 x 24: a burst above a lorry (explosives)
         a = math.radians(k * 22.5)
         pts.append(f"{12 + r * math.sin(a):.1f},{12 - r * math.cos(a):.1f}")
     return f'<polygon points="{" ".join(pts)}" fill="{c}"/>'
+
+
+# ---------------------------------------------------------------- lanes, boards, plates (added later)
+
+def lane_arrow(kind, cx, top, bottom, c=WHITE, w=5):
+    """One lane's arrow, tail at the bottom: up, down (oncoming), right, left, up_right, up_left."""
+    mid = top + (bottom - top) * 0.45
+    up = arrow(f"M{cx:g} {bottom:g} L{cx:g} {top + 10:g}", (cx, top + 10), (cx, top), w, c)
+    if kind == "up":
+        return up
+    if kind == "down":
+        return arrow(f"M{cx:g} {top:g} L{cx:g} {bottom - 10:g}", (cx, bottom - 10), (cx, bottom), w, c)
+    side = 1 if "right" in kind else -1
+    turn = arrow(f"M{cx:g} {bottom:g} L{cx:g} {mid + 6:g} Q{cx:g} {mid:g} {cx + 6 * side:g} {mid:g}",
+                 (cx + 6 * side, mid), (cx + 14 * side, mid), w, c)
+    return turn + (up if kind.startswith("up_") else "")
+
+
+def lane_lines(xs, top, bottom, c=WHITE, dash=True):
+    """Lane dividers of a lane board, dashed (or solid for the axis of a two-way road)."""
+    style = ' stroke-dasharray="7 5"' if dash else ""
+    return "".join(f'<line x1="{x:g}" y1="{top:g}" x2="{x:g}" y2="{bottom:g}" stroke="{c}" '
+                   f'stroke-width="2.5"{style}/>' for x in xs)
+
+
+def lanes_board(kinds, w=100, h=100, bg=BLUE, c=WHITE, axis=None):
+    """Board with one arrow per lane; axis is the index of the solid line between directions."""
+    n = len(kinds)
+    step = (w - 16) / n
+    xs = [8 + step * k for k in range(1, n)]
+    body = ""
+    for k, x in enumerate(xs, 1):
+        body += lane_lines([x], 12, h - 12, c, dash=(axis != k))
+    for k, kind in enumerate(kinds):
+        body += lane_arrow(kind, 8 + step * (k + 0.5), 16, h - 14, c)
+    return blue_square(body, w, h) if bg == BLUE else body
+
+
+def mini_circle(cx, cy, r, label, ring=RED, fill=WHITE, color=BLACK):
+    """A small sign in a circle drawn on a board (speed limits on lanes)."""
+    return (f'<circle cx="{cx:g}" cy="{cy:g}" r="{r:g}" fill="{fill}" stroke="{ring}" stroke-width="{r * 0.18:.1f}"/>'
+            + text(cx, cy + r * 0.36, label, r * 0.95, color))
+
+
+def scooter(c=BLACK):  # box 36 x 40: a rider on an electric scooter, facing right
+    return (f'<circle cx="14" cy="4" r="4" fill="{c}"/>'
+            f'<path d="M13 10 L12 24 L14 34 M13 12 L22 16 L26 14 M12 24 L8 34" fill="none" stroke="{c}" '
+            f'stroke-width="3.4" stroke-linecap="round" stroke-linejoin="round"/>'
+            f'<path d="M4 36 L30 36 L27 12 L32 12" fill="none" stroke="{c}" stroke-width="2.6" '
+            f'stroke-linecap="round" stroke-linejoin="round"/>'
+            f'<circle cx="5" cy="37" r="3.2" fill="{c}"/><circle cx="30" cy="37" r="3.2" fill="{c}"/>')
+
+
+def bus_side(c=BLACK):  # box 48 x 28, facing right
+    return (f'<rect x="0" y="2" width="48" height="20" rx="3" fill="{c}"/>'
+            + "".join(f'<rect x="{x}" y="6" width="7" height="7" fill="{WHITE}"/>' for x in (4, 14, 24, 34))
+            + f'<circle cx="11" cy="23" r="4.4" fill="{c}"/><circle cx="38" cy="23" r="4.4" fill="{c}"/>')
+
+
+def camera(c=BLACK):  # box 44 x 30: a camera on its bracket
+    return (f'<rect x="0" y="4" width="32" height="18" rx="3" fill="{c}"/>'
+            f'<path d="M32 8 L44 2 L44 24 L32 18 Z" fill="{c}"/>'
+            f'<rect x="12" y="22" width="6" height="8" fill="{c}"/>')
+
+
+def wheelchair(c=BLACK):  # box 34 x 40: the sign of a person with a disability
+    return (f'<circle cx="12" cy="4" r="4" fill="{c}"/>'
+            f'<path d="M11 10 L11 24 L24 24 L28 36 M11 16 L22 16" fill="none" stroke="{c}" stroke-width="3.6" '
+            f'stroke-linecap="round" stroke-linejoin="round"/>'
+            f'<path d="M7 20 A11 11 0 1 0 24 31" fill="none" stroke="{c}" stroke-width="3"/>')
+
+
+def plug(c=BLACK):  # box 30 x 40: a charging plug and its cable
+    return (f'<rect x="6" y="8" width="18" height="16" rx="3" fill="{c}"/>'
+            f'<rect x="9" y="0" width="3.6" height="9" fill="{c}"/><rect x="17.4" y="0" width="3.6" height="9" fill="{c}"/>'
+            f'<path d="M15 24 L15 30 Q15 38 23 38 L30 38" fill="none" stroke="{c}" stroke-width="3.4"/>')
+
+
+def bolt(c=BLACK):  # box 16 x 28: lightning, for electric vehicles
+    return f'<polygon points="10,0 0,16 7,16 4,28 16,10 9,10 12,0" fill="{c}"/>'
+
+
+def arrow_down_board(w, h, c=WHITE):
+    return arrow(f"M{w / 2:g} 14 L{w / 2:g} {h - 30:g}", (w / 2, h - 30), (w / 2, h - 12), 9, c)
