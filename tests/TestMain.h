@@ -6,8 +6,12 @@
 #include "toolkit/Controls.h"
 #include "toolkit/Forms.h"
 
+#include <QElapsedTimer>
 #include <QStringList>
+#include <QTimer>
+
 #include <QTest>
+#include <algorithm>
 
 // A window of the registry by its name.
 inline TForm* formNamed(const QString& name)
@@ -35,6 +39,30 @@ struct ShowCounter
     TForm* form;
     TNotifyEvent original;
     int count = 0;
+};
+
+// How long the event loop went without a turn while this watch lived: how long the windows
+// froze.
+class FreezeWatch
+{
+public:
+    FreezeWatch()
+    {
+        QObject::connect(&beat_, &QTimer::timeout, [this] {
+            longest_ = std::max(longest_, clock_.elapsed() - last_);
+            last_ = clock_.elapsed();
+        });
+        clock_.start();
+        beat_.start(20);
+    }
+    qint64 elapsedMs() const { return clock_.elapsed(); }
+    qint64 longestGapMs() const { return longest_; }
+    void stop() { beat_.stop(); }
+
+private:
+    QElapsedTimer clock_;
+    QTimer beat_;
+    qint64 longest_ = 0, last_ = 0;
 };
 
 inline QStringList& errorMessages()

@@ -112,16 +112,7 @@ private slots:
         QVERIFY(loaded.wait(kLoadTimeout)); // its own page first
 
         // The learner's window keeps answering while the engine reads the file.
-        QElapsedTimer clock;
-        qint64 longestGap = 0;
-        qint64 last = 0;
-        QTimer beat;
-        QObject::connect(&beat, &QTimer::timeout, [&] {
-            longestGap = std::max(longestGap, clock.elapsed() - last);
-            last = clock.elapsed();
-        });
-        clock.start();
-        beat.start(20);
+        FreezeWatch watch;
         form->WebBrowser1->Navigate(path);
         // What the file holds shows; a huge one from its start, while the rest still loads.
         const QString here = QStringLiteral("(location.protocol === 'chrome-error:' || "
@@ -133,14 +124,14 @@ private slots:
         while ((answer = evaluate(form->WebBrowser1, here)) != QVariant(true) &&
                waited.elapsed() < kLoadTimeout)
             QTest::qWait(200);
-        beat.stop();
+        watch.stop();
         QVERIFY2(answer == QVariant(true),
                  qPrintable(evaluate(form->WebBrowser1,
                                      QStringLiteral("location.href + ' | ' + "
                                                     "document.body.innerText.slice(0, 200)"))
                                 .toString()));
-        QVERIFY2(longestGap < 1500,
-                 qPrintable(QStringLiteral("window froze %1 ms").arg(longestGap)));
+        QVERIFY2(watch.longestGapMs() < 1500,
+                 qPrintable(QStringLiteral("window froze %1 ms").arg(watch.longestGapMs())));
         QVERIFY(QFile::exists(path) || name.startsWith(QLatin1String("absent/")));
         QCOMPARE(QFileInfo(path).size(), qint64(bytes.size())); // the file is left as it was
 

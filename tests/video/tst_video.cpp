@@ -6,15 +6,12 @@
 #include "windows/video/Unit5.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QMediaPlayer>
 #include <QScopeGuard>
 #include <QSignalSpy>
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -303,19 +300,12 @@ private slots:
         Form5->MediaPlayer2->setOpenTimeout(1500);
         Form5->MediaPlayer2->setFileName(pipe);
         // The windows keep drawing while the open waits.
-        QElapsedTimer clock;
-        qint64 longestGap = 0, last = 0;
-        QTimer beat;
-        QObject::connect(&beat, &QTimer::timeout, [&] {
-            longestGap = std::max(longestGap, clock.elapsed() - last);
-            last = clock.elapsed();
-        });
-        clock.start();
-        beat.start(20);
+        FreezeWatch watch;
         QTest::mouseClick(Form5->BitBtn2, Qt::LeftButton);
-        beat.stop();
-        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
-        QVERIFY2(longestGap < 500, qPrintable(QStringLiteral("froze %1 ms").arg(longestGap)));
+        watch.stop();
+        QVERIFY2(watch.elapsedMs() < 5000, qPrintable(QString::number(watch.elapsedMs())));
+        QVERIFY2(watch.longestGapMs() < 500,
+                 qPrintable(QStringLiteral("froze %1 ms").arg(watch.longestGapMs())));
         QCOMPARE(errorMessages().size(), 1);
         QVERIFY2(errorMessages().first().contains(QStringLiteral("не отвечает")),
                  qPrintable(errorMessages().first()));
