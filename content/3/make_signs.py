@@ -168,8 +168,9 @@ CARD = """<div id="sign-card" class="card-back" hidden>
 
 
 def page_foot():
-    note = ('<p class="note">В каталог пока вошли не все знаки: только те, номер и значение которых '
-            'мы сверили.</p>\n' if CATALOGUE_INCOMPLETE else "")
+    note = ('<p class="note">В каталог пока вошли не все знаки приложения 1: нет тех, рисунок которых '
+            'правила словами не описывают, — например, способов постановки на стоянку 7.6.2–7.6.18.</p>\n'
+            if CATALOGUE_INCOMPLETE else "")
     return (note + f'<p class="edition">{html.escape(EDITION)}</p>\n</main>\n{CARD}'
             '<script src="signs.js"></script>\n</body>\n</html>\n')
 
