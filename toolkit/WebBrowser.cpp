@@ -245,6 +245,11 @@ qint64 TWebBrowser::PageProcess() const
     return view_ ? engine()->pageProcess(view_) : 0;
 }
 
+bool TWebBrowser::PageDiscarded() const
+{
+    return view_ && engine()->discarded(view_);
+}
+
 void TWebBrowser::runScript(const QString& script, std::function<void(const QVariant&)> result)
 {
     if (view_)

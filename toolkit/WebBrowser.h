@@ -40,6 +40,8 @@ public:
     void runScript(const QString& script, std::function<void(const QVariant&)> result);
     // The process that draws the page, 0 when there is none.
     qint64 PageProcess() const;
+    // Whether the page was freed in the engine since its window was hidden.
+    bool PageDiscarded() const;
 
     // Starts the engine and a renderer ahead of the first page, once `window` (one that
     // leads to pages) has drawn itself, and the renderer again at the window's later shows

@@ -189,10 +189,8 @@ private slots:
                  QStringLiteral("document.querySelector('.selfcheck .q .choices button').click();"
                                 " window.scrollTo(0, 600); 0"));
         Form12->Image1Click();
-        // Once hidden, the page no longer holds the document: the view has an empty page.
-        QTRY_COMPARE_WITH_TIMEOUT(
-            evaluate(Form12->WebBrowser1, QStringLiteral("location.href")).toString(),
-            QStringLiteral("about:blank"), kLoadTimeout);
+        // Once hidden, the engine no longer holds the page.
+        QTRY_VERIFY_WITH_TIMEOUT(Form12->WebBrowser1->PageDiscarded(), kLoadTimeout);
         Form9->Hide();
         Form12->Show();
         QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 2, kLoadTimeout);
@@ -221,9 +219,8 @@ private slots:
         evaluate(Form13->WebBrowser1,
                  QStringLiteral("window.mark = 1; window.scrollTo(0, 400); 0"));
         Form14->Hide();
-        QTRY_COMPARE_WITH_TIMEOUT(
-            evaluate(Form14->WebBrowser1, QStringLiteral("location.href")).toString(),
-            QStringLiteral("about:blank"), kLoadTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(Form14->WebBrowser1->PageDiscarded(), kLoadTimeout);
+        QVERIFY(!Form13->WebBrowser1->PageDiscarded());
         // The page being read is neither discarded nor loaded again under the learner.
         QTest::qWait(300);
         QCOMPARE(reading.count(), 1);

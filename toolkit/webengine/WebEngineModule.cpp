@@ -64,12 +64,15 @@ public:
     QWidget* createView(QWidget* parent, std::function<void(bool)> loaded,
                         std::function<void()> ended) override
     {
+        QWebEngineProfile* profile = sharedProfile();
         auto* view = new QWebEngineView(parent);
+        auto* page = new QWebEnginePage(profile, view);
+        view->setPage(page);
         view->setContextMenuPolicy(Qt::NoContextMenu);
-        view->setProperty(kEnded, QVariant::fromValue(new Ended(std::move(ended), view)));
-        setFreshPage(view);
         QObject::connect(view, &QWebEngineView::loadFinished, view,
                          [loaded = std::move(loaded)](bool ok) { loaded(ok); });
+        QObject::connect(page, &QWebEnginePage::renderProcessTerminated, view,
+                         [ended = std::move(ended)] { ended(); });
         return view;
     }
 
@@ -143,14 +146,15 @@ public:
 
     void discard(QWidget* view) override
     {
-        // A page the engine discards costs more to bring back than a new one: the view gets
-        // a new page, and the old one goes with all it held.
-        auto* v = static_cast<QWebEngineView*>(view);
-        QWebEnginePage* old = v->page();
-        if (old->isVisible())
-            return;
-        setFreshPage(v);
-        delete old;
+        QWebEnginePage* page = static_cast<QWebEngineView*>(view)->page();
+        if (!page->isVisible())
+            page->setLifecycleState(QWebEnginePage::LifecycleState::Discarded);
+    }
+
+    bool discarded(QWidget* view) const override
+    {
+        return static_cast<QWebEngineView*>(view)->page()->lifecycleState() ==
+               QWebEnginePage::LifecycleState::Discarded;
     }
 
     void showMessage(QWidget* view, const QString& text) override
@@ -163,27 +167,6 @@ public:
     }
 
 private:
-    // What a view's owner is told when the process drawing its page ends.
-    class Ended : public QObject
-    {
-    public:
-        Ended(std::function<void()> f, QObject* parent) : QObject(parent), f_(std::move(f)) {}
-        void operator()() const { f_(); }
-
-    private:
-        std::function<void()> f_;
-    };
-    static constexpr const char* kEnded = "project1Ended";
-
-    void setFreshPage(QWebEngineView* view)
-    {
-        auto* page = new QWebEnginePage(sharedProfile(), view);
-        auto* ended = view->property(kEnded).value<Ended*>();
-        QObject::connect(page, &QWebEnginePage::renderProcessTerminated, ended,
-                         [ended] { (*ended)(); });
-        view->setPage(page);
-    }
-
     QWebEngineProfile* sharedProfile()
     {
         if (!profile_) {

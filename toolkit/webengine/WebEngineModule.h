@@ -33,6 +33,7 @@ public:
     virtual bool endPageProcess(QWidget* view) = 0;
     // Frees what a hidden view's page holds in the engine; it loads again when next loaded.
     virtual void discard(QWidget* view) = 0;
+    virtual bool discarded(QWidget* view) const = 0;
     // Shows a short message of the program's own in the view instead of a page.
     virtual void showMessage(QWidget* view, const QString& text) = 0;
 };
