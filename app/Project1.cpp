@@ -2,6 +2,7 @@
 #include "toolkit/Forms.h"
 
 #include <QIcon>
+#include <QPixmap>
 
 #include <chrono>
 #include <cstdio>
@@ -18,7 +19,8 @@ int main(int argc, char** argv)
     }
     TApplication app(argc, argv);
     // The taskbar's and the window switcher's picture of every window.
-    app.setWindowIcon(QIcon(QStringLiteral(":/assets/icon/project1-48.png")));
+    // Its format named, so that the image reader does not try every plug-in on it first.
+    app.setWindowIcon(QIcon(QPixmap(QStringLiteral(":/assets/icon/project1-48.png"), "PNG")));
     CreateForms();
     const int code = app.Run();
     // The windows are gone. Whatever the web engine or the media layer still waits for

@@ -130,6 +130,21 @@ QRect TLabel::wrapRect() const
 
 void TLabel::adjustBounds()
 {
+    // Measured when first shown: a hidden window's labels load no font before that.
+    measured_ = false;
+    if (isVisible())
+        measure();
+}
+
+void TLabel::showEvent(QShowEvent*)
+{
+    if (!measured_)
+        measure();
+}
+
+void TLabel::measure()
+{
+    measured_ = true;
     const QFontMetrics fm(font_.toQFont());
     if (wordWrap_) {
         const QRect wrap = wrapRect();

@@ -71,11 +71,14 @@ public:
     void setFocusControl(QWidget* control) { focusControl_ = control; }
 
 protected:
+    void showEvent(QShowEvent*) override;
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
+    // A label sizes itself to its text, once it is shown.
     void adjustBounds();
+    void measure();
     QRect wrapRect() const;
 
     QPointer<QWidget> focusControl_;
@@ -84,6 +87,7 @@ private:
     TFont font_;
     std::optional<TColor> color_;
     bool wordWrap_ = false;
+    bool measured_ = false;
 };
 
 // A picture stretched to fill its control exactly.

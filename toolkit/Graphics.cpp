@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
@@ -56,12 +55,9 @@ bool TFont::overstruck() const
     static QHash<QString, bool> bitmapFamilies;
     const QString name = QString::fromUtf16(family);
     auto known = bitmapFamilies.constFind(name);
-    if (known == bitmapFamilies.cend()) {
-        QFont probe(name);
-        probe.setPixelSize(height);
-        const QString resolved = QFontInfo(probe).family();
-        known = bitmapFamilies.insert(name, !QFontDatabase::isScalable(resolved));
-    }
+    if (known == bitmapFamilies.cend())
+        known = bitmapFamilies.insert(name, QFontDatabase::hasFamily(name) &&
+                                                !QFontDatabase::isScalable(name));
     return *known;
 }
 

@@ -250,6 +250,7 @@ private slots:
             label.setColor(clWhite);
             label.setControlFont(TFont{name.c_str(), height, style, clBlack});
             label.setCaption(text);
+            window.show(); // a label measures its text once it is shown
             window.resize(label.width() + 4, label.height());
             *width = label.width();
             const QImage picture = window.grab().toImage();

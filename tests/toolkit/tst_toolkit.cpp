@@ -284,6 +284,7 @@ private slots:
         AnchorTopOnly(&title);
         title.setControlFont(TFont{u"Times New Roman", 29, fsBold, clGreen});
         title.setCaption(QStringLiteral("Обязанности"));
+        window.show(); // a label measures its text once it is shown
         QVERIFY(title.width() < 313);
         ArrangeChildren(&header);
         header.resize(headerWidth, 73);
