@@ -18,7 +18,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#if defined(Q_OS_UNIX)
 #include <csignal>
+#endif
 
 namespace {
 constexpr int kLoadTimeout = 30000;
@@ -28,6 +30,17 @@ QByteArray page(const QByteArray& body)
     return "<!DOCTYPE html><html lang=\"ru\"><head><meta charset=\"utf-8\"><title>t</title>"
            "</head><body>" +
            body + "</body></html>";
+}
+// Ends a process as a crash or the out-of-memory killer would, or (stop) freezes it as a hang.
+bool signalProcess(qint64 pid, bool stop)
+{
+#if defined(Q_OS_UNIX)
+    return ::kill(pid_t(pid), stop ? SIGSTOP : SIGKILL) == 0;
+#else
+    Q_UNUSED(pid);
+    Q_UNUSED(stop);
+    return false;
+#endif
 }
 } // namespace
 
@@ -156,6 +169,10 @@ private slots:
     void pagesComeBackWhenTheirProcessEnds()
     {
         QFETCH(QString, fault);
+#if !defined(Q_OS_UNIX)
+        if (fault != QLatin1String("endless script"))
+            QSKIP("processes are ended and frozen with signals on Unix only");
+#endif
         TTopicPage* other = static_cast<TTopicPage*>(formNamed(QStringLiteral("Form11")));
         TTopicPage* form = topicPage();
         auto showAndWait = [](TTopicPage* f) {
@@ -176,7 +193,7 @@ private slots:
 
         if (fault == QLatin1String("killed shown")) {
             QSignalSpy loaded(form->WebBrowser1, &TWebBrowser::DocumentComplete);
-            QCOMPARE(::kill(pid_t(pid), SIGKILL), 0);
+            QVERIFY(signalProcess(pid, false));
             // Loaded again at once, in a new process.
             QTRY_VERIFY_WITH_TIMEOUT(loaded.count() > 0, kLoadTimeout);
             QVERIFY(showsItsTitle(form, title));
@@ -184,10 +201,7 @@ private slots:
         } else if (fault == QLatin1String("killed hidden") ||
                    fault == QLatin1String("hung hidden")) {
             form->Hide();
-            if (fault == QLatin1String("killed hidden"))
-                QCOMPARE(::kill(pid_t(pid), SIGKILL), 0);
-            else
-                QCOMPARE(::kill(pid_t(pid), SIGSTOP), 0);
+            QVERIFY(signalProcess(pid, fault == QLatin1String("hung hidden")));
             // Shown again unchanged: a dead or hung page cannot restore itself.
             QVERIFY(showAndWait(form));
             QVERIFY(showsItsTitle(form, title));

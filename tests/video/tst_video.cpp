@@ -12,9 +12,11 @@
 #include <QSignalSpy>
 
 #include <QTemporaryDir>
+#if defined(Q_OS_UNIX)
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 using B = TMPBtnType;
@@ -283,6 +285,7 @@ private slots:
 
     void fileThatNeverAnswersFailsWithinTheBound()
     {
+#if defined(Q_OS_UNIX)
         // A named pipe nobody writes to stands in for a file on a stalled network share.
         const QString pipe = fixtures.filePath(QStringLiteral("stalled.wmv"));
         QFile::remove(pipe);
@@ -311,6 +314,9 @@ private slots:
                  qPrintable(errorMessages().first()));
         QVERIFY(!Form5->MediaPlayer2->isOpen());
         QCOMPARE(activeSet(Form5->MediaPlayer2), QString());
+#else
+        QSKIP("named pipes stand in for a stalled file on Unix only");
+#endif
     }
 
     void lessonBreakingOffReportsIt()
