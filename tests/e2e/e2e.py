@@ -634,7 +634,14 @@ class Suite:
         elif form in ("Form4", "Form6"):
             self.check_corners(form, win, 33 if form == "Form4" else 100, before, shot)
         elif form == "Form5":
-            n = shot.count(win.screen_rect(VIDEO_PROMPT), lambda p: p == BLUE)
+            # A busy X server may show the window a moment before its label is drawn.
+            deadline = time.time() + STEP
+            while True:
+                n = shot.count(win.screen_rect(VIDEO_PROMPT), lambda p: p == BLUE)
+                if n >= 50 or time.time() > deadline:
+                    break
+                time.sleep(0.2)
+                shot = Shot()
             self.check(n >= 50, f"Form5 prompt label not shown ({n} blue pixels)", shot)
         elif form == "Form7":
             n = shot.count(win.screen_rect((288, 8, 97, 36)), lambda p: p == NAVY)
