@@ -6,7 +6,6 @@
 #include <QBitmap>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
@@ -56,8 +55,7 @@ bool TFont::overstruck() const
     const QString name = QString::fromUtf16(family);
     auto known = bitmapFamilies.constFind(name);
     if (known == bitmapFamilies.cend())
-        known = bitmapFamilies.insert(name, QFontDatabase::hasFamily(name) &&
-                                                !QFontDatabase::isScalable(name));
+        known = bitmapFamilies.insert(name, platform::boldIsOverstruck(name));
     return *known;
 }
 

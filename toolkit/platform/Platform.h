@@ -19,6 +19,10 @@ void installFontSubstitutes(const QStringList& fontFiles = wineFonts());
 // a bold face registered under a family of its own, or `family` itself.
 QString boldFamily(const QString& family);
 
+// True when bold text in `family` must be struck twice: a bitmap face without a bold one,
+// which the font engine cannot embolden.
+bool boldIsOverstruck(const QString& family);
+
 // True when the process runs with administrator rights (root), where the web engine's
 // sandbox cannot start.
 bool runsAsAdministrator();

@@ -164,6 +164,12 @@ QString boldFamily(const QString& family)
     return boldFamilies().value(family, family);
 }
 
+bool boldIsOverstruck(const QString& family)
+{
+    // Wine has MS Sans Serif as a regular bitmap face only.
+    return QFontDatabase::hasFamily(family) && !QFontDatabase::isScalable(family);
+}
+
 void showEmptyTitle(QWidget* window)
 {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();

@@ -19,6 +19,12 @@ QString boldFamily(const QString& family)
     return family;
 }
 
+bool boldIsOverstruck(const QString&)
+{
+    // Windows has the bold bitmap faces (MS Sans Serif's among them) and draws them itself.
+    return false;
+}
+
 void showEmptyTitle(QWidget* window)
 {
     SetWindowTextW(reinterpret_cast<HWND>(window->winId()), L"");
