@@ -142,8 +142,7 @@ void TWebBrowser::ensureEngine()
             if (ok) {
                 // Loaded: nothing more is awaited from the page. A failed load (one cut off
                 // by its process's end, say) leaves the watch on.
-                watchdog_.stop();
-                ++navigation_;
+                stopAwaiting();
                 processEnds_ = 0;
             }
             emit DocumentComplete(ok);
@@ -222,11 +221,16 @@ void TWebBrowser::checkPageAnswers()
     });
 }
 
-void TWebBrowser::pageProcessEnded()
+void TWebBrowser::stopAwaiting()
 {
     watchdog_.stop();
+    ++navigation_; // a late answer of the page's is dropped
+}
+
+void TWebBrowser::pageProcessEnded()
+{
+    stopAwaiting();
     loaded_ = false; // loaded afresh at its next show
-    ++navigation_;   // an answer awaited from the dead page is dropped
     if (!view_ || !isVisible())
         return;
     // A page on the screen comes back at once; one whose process ends again says why.
@@ -264,8 +268,7 @@ void TWebBrowser::hideEvent(QHideEvent*)
     QTimer::singleShot(0, this, [this] {
         if (!view_ || isVisible())
             return;
-        watchdog_.stop();
-        ++navigation_; // nothing more is awaited from the page
+        stopAwaiting();
         loaded_ = false;
         engine()->discard(view_);
     });

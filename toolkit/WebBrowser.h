@@ -63,6 +63,7 @@ private:
     void ensureEngine();
     void load();
     void checkPageAnswers();
+    void stopAwaiting();
     void pageProcessEnded();
     // What the file behind a location was like: its size (-1 when missing) and its time.
     static QPair<qint64, QDateTime> stamp(const QUrl& url);

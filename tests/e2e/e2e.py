@@ -201,23 +201,31 @@ CWD = None  # the program's working directory; none: its own folder
 LOADED = set()  # files mapped by the program's processes, sampled as each run stops
 
 
-def mapped_files(pgid):
-    """The files that the processes of a process group have mapped (libraries, plug-ins)."""
-    files = set()
-    for pid in os.listdir("/proc"):
-        if not pid.isdigit():
-            continue
+def group_processes(pgid):
+    """The processes of a process group (the program and the engine's), each with its parent."""
+    found = {}
+    for pid in filter(str.isdigit, os.listdir("/proc")):
         try:
             with open(f"/proc/{pid}/stat") as f:
                 fields = f.read().rsplit(")", 1)[1].split()
-            if int(fields[2]) != pgid:
-                continue
+            if int(fields[2]) == pgid:
+                found[int(pid)] = int(fields[1])
+        except (OSError, IndexError, ValueError):
+            continue
+    return found
+
+
+def mapped_files(pgid):
+    """The files that the processes of a process group have mapped (libraries, plug-ins)."""
+    files = set()
+    for pid in group_processes(pgid):
+        try:
             with open(f"/proc/{pid}/maps") as f:
                 for line in f:
                     parts = line.split(None, 5)
                     if len(parts) == 6 and parts[5].startswith("/"):
                         files.add(parts[5].strip())
-        except (OSError, IndexError, ValueError):
+        except OSError:
             continue
     return files
 
@@ -1172,14 +1180,7 @@ def sc_video_frame(s):
 
 
 def page_processes(root):
-    """The engine's page (renderer) processes among the descendants of process `root`."""
-    parent, found = {}, []
-    for pid in filter(str.isdigit, os.listdir("/proc")):
-        try:
-            with open(f"/proc/{pid}/stat") as f:
-                parent[int(pid)] = int(f.read().rsplit(")", 1)[1].split()[1])
-        except (OSError, IndexError, ValueError):
-            pass
+    """The engine's page (renderer) processes among the program's (process group `root`)."""
     def zygote(pid):
         try:
             with open(f"/proc/{pid}/cmdline", "rb") as f:
@@ -1188,13 +1189,8 @@ def page_processes(root):
             return False
 
     # The zygote forks the page processes: they read --type=zygote too, below a zygote.
-    for pid in parent:
-        p = pid
-        while p in parent and p != root:
-            p = parent[p]
-        if p == root and pid != root and zygote(pid) and zygote(parent[pid]):
-            found.append(pid)
-    return found
+    group = group_processes(root)
+    return [pid for pid, ppid in group.items() if zygote(pid) and zygote(ppid)]
 
 
 def sc_page_process(s):

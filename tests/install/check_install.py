@@ -21,6 +21,7 @@ Usage for the judging rule alone: check_install.py --self-test
 
 import argparse
 import configparser
+import functools
 import glob
 import os
 import shlex
@@ -172,17 +173,17 @@ def unprovided(libs, owner_of, provided):
     return unowned, missing
 
 
-def ldd(path, cache={}):
-    if path not in cache:
-        res = subprocess.run(["ldd", path], capture_output=True, text=True)
-        found = set()
-        for line in res.stdout.splitlines():
-            parts = line.split("=>")
-            target = (parts[1] if len(parts) > 1 else parts[0]).split("(")[0].strip()
-            if target.startswith("/"):
-                found.add(os.path.realpath(target))
-        cache[path] = found
-    return cache[path]
+@functools.lru_cache(maxsize=None)
+def ldd(path):
+    """The libraries a file links, directly or not."""
+    res = subprocess.run(["ldd", path], capture_output=True, text=True)
+    found = set()
+    for line in res.stdout.splitlines():
+        parts = line.split("=>")
+        target = (parts[1] if len(parts) > 1 else parts[0]).split("(")[0].strip()
+        if target.startswith("/"):
+            found.add(os.path.realpath(target))
+    return frozenset(found)
 
 
 def used_factories(lines):

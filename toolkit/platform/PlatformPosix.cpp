@@ -32,23 +32,43 @@ QHash<QString, QString>& boldFamilies()
     return families;
 }
 
-// Reads a TrueType face's family name (name 1, Windows or Mac record), or nothing.
-QString familyName(const QByteArray& font, int nameTable)
+// TrueType tables are big-endian.
+quint16 be16(const QByteArray& font, qsizetype at)
 {
-    auto u16 = [&](qsizetype at) { return qFromBigEndian<quint16>(font.constData() + at); };
-    const int count = u16(nameTable + 2);
-    const qsizetype strings = nameTable + u16(nameTable + 4);
+    return qFromBigEndian<quint16>(font.constData() + at);
+}
+
+// A name record's string: Latin-1 for Mac records (platform 1), UTF-16 for the others.
+QString nameString(const QByteArray& bytes, quint16 platform)
+{
+    if (platform == 1)
+        return QString::fromLatin1(bytes);
+    QString name;
+    for (qsizetype k = 0; k + 1 < bytes.size(); k += 2)
+        name += QChar(be16(bytes, k));
+    return name;
+}
+
+QByteArray nameBytes(const QString& name, quint16 platform)
+{
+    if (platform == 1)
+        return name.toLatin1();
+    QByteArray bytes(name.size() * 2, '\0');
+    for (qsizetype k = 0; k < name.size(); ++k)
+        qToBigEndian<quint16>(name[k].unicode(), bytes.data() + 2 * k);
+    return bytes;
+}
+
+// Reads a TrueType face's family name (name 1), or nothing.
+QString familyName(const QByteArray& font, qsizetype nameTable)
+{
+    const int count = be16(font, nameTable + 2);
+    const qsizetype strings = nameTable + be16(font, nameTable + 4);
     for (int i = 0; i < count; ++i) {
         const qsizetype r = nameTable + 6 + 12 * i;
-        if (r + 12 > font.size() || u16(r + 6) != 1)
-            continue;
-        const QByteArray s = font.mid(strings + u16(r + 10), u16(r + 8));
-        if (u16(r) == 1)
-            return QString::fromLatin1(s);
-        QString name;
-        for (qsizetype k = 0; k + 1 < s.size(); k += 2)
-            name += QChar(qFromBigEndian<quint16>(s.constData() + k));
-        return name;
+        if (r + 12 <= font.size() && be16(font, r + 6) == 1)
+            return nameString(font.mid(strings + be16(font, r + 10), be16(font, r + 8)),
+                              be16(font, r));
     }
     return {};
 }
@@ -59,7 +79,7 @@ QString familyName(const QByteArray& font, int nameTable)
 // names changed), which Qt then emboldens while keeping its advances.
 QString addAsRegularFace(QByteArray font)
 {
-    auto u16 = [&](qsizetype at) { return qFromBigEndian<quint16>(font.constData() + at); };
+    auto u16 = [&](qsizetype at) { return be16(font, at); };
     auto u32 = [&](qsizetype at) { return qFromBigEndian<quint32>(font.constData() + at); };
     auto put16 = [&](qsizetype at, quint16 v) { qToBigEndian(v, font.data() + at); };
     if (font.size() < 12)
@@ -98,16 +118,8 @@ QString addAsRegularFace(QByteArray font)
             return {};
         const quint16 id = u16(r + 6);
         QByteArray s = font.mid(strings + u16(r + 10), u16(r + 8));
-        if (id == 1 || id == 2 || id == 4 || id == 16) {
-            const QString v = id == 2 ? QStringLiteral("Regular") : family;
-            if (u16(r) == 1) {
-                s = v.toLatin1();
-            } else {
-                s.resize(v.size() * 2);
-                for (qsizetype k = 0; k < v.size(); ++k)
-                    qToBigEndian<quint16>(v[k].unicode(), s.data() + 2 * k);
-            }
-        }
+        if (id == 1 || id == 2 || id == 4 || id == 16)
+            s = nameBytes(id == 2 ? QStringLiteral("Regular") : family, u16(r));
         QByteArray rec = font.mid(r, 12);
         qToBigEndian<quint16>(quint16(s.size()), rec.data() + 8);
         qToBigEndian<quint16>(quint16(storage.size()), rec.data() + 10);

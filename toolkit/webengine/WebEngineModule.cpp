@@ -131,19 +131,18 @@ public:
         return static_cast<QWebEngineView*>(view)->page()->renderProcessPid();
     }
 
-    bool endPageProcess(QWidget* view) override
+    void endPageProcess(QWidget* view) override
     {
         const qint64 pid = pageProcess(view);
         if (pid <= 0)
-            return false;
+            return;
 #if defined(Q_OS_WIN)
-        HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, DWORD(pid));
-        const bool ended = process && TerminateProcess(process, 1);
-        if (process)
+        if (HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, DWORD(pid))) {
+            TerminateProcess(process, 1);
             CloseHandle(process);
-        return ended;
+        }
 #else
-        return ::kill(pid_t(pid), SIGKILL) == 0;
+        ::kill(pid_t(pid), SIGKILL);
 #endif
     }
 

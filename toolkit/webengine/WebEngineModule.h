@@ -30,7 +30,7 @@ public:
                            std::function<void(const QVariant&)> result) = 0;
     // The process that draws the view's page (0 when there is none), and its forced end.
     virtual qint64 pageProcess(QWidget* view) const = 0;
-    virtual bool endPageProcess(QWidget* view) = 0;
+    virtual void endPageProcess(QWidget* view) = 0;
     // Frees what a hidden view's page holds in the engine; it loads again when next loaded.
     virtual void discard(QWidget* view) = 0;
     virtual bool discarded(QWidget* view) const = 0;
