@@ -13,9 +13,10 @@ def sym_curve(first_right, double=False):
 
 
 def sym_slope(down):
-    """Wedge of 1.13 / 1.14: the road falls the way the car goes (left to right)."""
-    wedge = ('<polygon points="24,78 76,78 24,56" fill="%s"/>' % BLACK if down
-             else '<polygon points="24,78 76,78 76,56" fill="%s"/>' % BLACK)
+    """Wedge of 1.13 / 1.14: the road falls the way the car goes (left to right). Kept
+    inside the triangle's border, whose inner edge is near x = 24 at the wedge's top."""
+    wedge = ('<polygon points="30,78 70,78 30,60" fill="%s"/>' % BLACK if down
+             else '<polygon points="30,78 70,78 70,60" fill="%s"/>' % BLACK)
     return wedge + text(50, 52, "10%", 14)
 
 
