@@ -70,10 +70,11 @@ def arrow(d, base, tip, w, color):
 
 
 def slash(color=RED, w=8, r=40, cx=50, cy=50, back=True):
-    """Red bar of prohibition and of the 'end of' signs, from top left down to bottom right.
+    """Red bar from top left down to bottom right ("\\").
 
-    The bar runs the same way on every sign. `back` is kept so older calls still
-    work; it changes nothing (a crossed sign such as 3.27 uses cross()).
+    The prohibitory bar of group 3 slopes this way (Vienna Convention 1968, annex 1,
+    section C, I.2). The 'end of' boards of groups 4 and 5 use it too, though no source
+    in words has confirmed their slope yet. `back` changes nothing; no call passes it.
     """
     k = r * 0.707
     return (f'<line x1="{cx - k:g}" y1="{cy - k:g}" x2="{cx + k:g}" y2="{cy + k:g}" '
@@ -81,7 +82,8 @@ def slash(color=RED, w=8, r=40, cx=50, cy=50, back=True):
 
 
 def end_stripes(cx=50, cy=50, r=44, color=BLACK):
-    """Thin diagonal lines of the 'end of zone' signs, clipped to a circle."""
+    """Thin lines of the group-3 'end of' signs, from bottom left up to top right ("/"),
+    as the band of C,17a-d (Vienna Convention 1968, annex 1, section C, II.8)."""
     lines = []
     for off in (-9, -4.5, 0, 4.5, 9):
         k = r * 0.92

@@ -20,6 +20,8 @@ BY_NUMBER = {s.number: s for s in make_signs.SIGNS}
 MUST_HAVE_BAR = ["3.10", "3.18.1", "3.18.2", "3.19", "3.26", "3.28", "3.29", "3.30"]
 # Signs whose two bars cross.
 CROSSED = {"3.27"}
+# Group-3 "end of" signs: thin black stripes from bottom left up to top right.
+END_STRIPES = ["3.21", "3.23", "3.25", "3.31"]
 # (number, side where the wedge stands high): a descent falls to the right.
 WEDGES = [("1.13", "left"), ("1.14", "right")]
 # White place-name boards: the name is black.
@@ -27,11 +29,11 @@ PLACE_NAMES_BLACK = ["5.22", "5.22а", "5.23", "5.23а"]
 REQUIRED_PLACE_NAMES = ["5.23"]
 
 
-def red_lines(body):
-    """(x1, y1, x2, y2) of every red line in a drawing."""
+def lines_of(body, color=RED):
+    """(x1, y1, x2, y2) of every line of that colour in a drawing."""
     out = []
     for tag in re.findall(r"<line\b[^>]*>", body):
-        if f'stroke="{RED}"' in tag:
+        if f'stroke="{color}"' in tag:
             out.append(tuple(float(re.search(rf'\b{k}="([-\d.]+)"', tag).group(1))
                              for k in ("x1", "y1", "x2", "y2")))
     return out
@@ -94,19 +96,27 @@ class DrawingRules(unittest.TestCase):
         for number in MUST_HAVE_BAR:
             with self.subTest(number):
                 self.assertIn(number, BY_NUMBER)
-                self.assertTrue(red_lines(BY_NUMBER[number].body), "no red bar")
-        # Every red bar of every sign, the place-name boards' included.
+                self.assertTrue(lines_of(BY_NUMBER[number].body), "no red bar")
+        # Every red bar of every sign. The end boards of groups 4 and 5 are held to the
+        # prohibitory slope too, as drawn; no source in words has settled theirs yet.
         for s in make_signs.SIGNS:
             if s.number in CROSSED:
                 continue
-            for line in red_lines(s.body):
+            for line in lines_of(s.body):
                 with self.subTest(s.number, line=line):
                     self.assertTrue(falls_to_the_right(line), "bar slopes the wrong way")
+
+    def test_end_stripes_rise_to_the_right(self):
+        for number in END_STRIPES:
+            with self.subTest(number):
+                stripes = lines_of(BY_NUMBER[number].body, BLACK)
+                self.assertTrue(stripes, "no stripes")
+                self.assertFalse(any(falls_to_the_right(line) for line in stripes), "stripe slopes the wrong way")
 
     def test_crossed_bars_cross(self):
         for number in CROSSED:
             with self.subTest(number):
-                directions = {falls_to_the_right(line) for line in red_lines(BY_NUMBER[number].body)}
+                directions = {falls_to_the_right(line) for line in lines_of(BY_NUMBER[number].body)}
                 self.assertEqual(directions, {True, False})
 
     def test_slope_wedge_side(self):
