@@ -1,12 +1,11 @@
 #include "MediaPlayer.h"
 
-#include <QAudioOutput>
+#include "Modules.h"
+
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QMediaMetaData>
-#include <QMediaPlayer>
 #include <QMimeDatabase>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,9 +13,6 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <QTimer>
-#include <QUrl>
-#include <QVideoFrame>
-#include <QVideoSink>
 
 #include <atomic>
 #include <memory>
@@ -24,6 +20,7 @@
 
 namespace {
 using B = TMPBtnType;
+using Status = MediaDevice::Status;
 
 QString localPath(const QString& fileName)
 {
@@ -171,26 +168,23 @@ QColor activeColour(TMPBtnType button)
 }
 } // namespace
 
-TVideoSurface::TVideoSurface(QWidget* parent) : QWidget(parent), sink_(new QVideoSink(this))
+TVideoSurface::TVideoSurface(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(QString::fromUtf16(u"Видео"));
-    connect(sink_, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
-        frame_ = frame;
-        update();
-    });
 }
 
-QImage TVideoSurface::image() const
+void TVideoSurface::setImage(const QImage& image)
 {
-    return frame_.isValid() ? frame_.toImage() : QImage();
+    image_ = image;
+    update();
 }
 
 void TVideoSurface::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
-    const QImage picture = image();
+    const QImage& picture = image_;
     if (picture.isNull())
         return;
     // The picture keeps its proportions, centred in the surface.
@@ -229,12 +223,12 @@ TMPModes TMediaPlayer::Mode() const
 {
     if (!open_)
         return TMPModes::mpNotReady;
-    switch (player_->playbackState()) {
-    case QMediaPlayer::PlayingState:
+    switch (player_->state()) {
+    case MediaDevice::State::Playing:
         return TMPModes::mpPlaying;
-    case QMediaPlayer::PausedState:
+    case MediaDevice::State::Paused:
         return stoppedByPause_ ? TMPModes::mpPaused : TMPModes::mpStopped;
-    case QMediaPlayer::StoppedState:
+    case MediaDevice::State::Stopped:
         break;
     }
     return TMPModes::mpStopped;
@@ -267,7 +261,7 @@ void TMediaPlayer::Close()
 {
     if (open_) {
         player_->stop();
-        player_->setSource(QUrl());
+        player_->setSource(QString());
     }
     if (video_)
         video_->hide();
@@ -282,52 +276,73 @@ void TMediaPlayer::Close()
     emit Notify();
 }
 
+namespace {
+MediaModule* media()
+{
+    static MediaModule* module = [] {
+        QString error;
+        auto* m = LoadModule<MediaModule>(QStringLiteral("project1_media"), error);
+        if (!m)
+            throw EMCIDeviceError(QStringLiteral("Не удалось загрузить модуль видео: ") + error);
+        return m;
+    }();
+    return module;
+}
+} // namespace
+
 void TMediaPlayer::ensureDevice()
 {
     if (player_)
         return;
-    player_ = std::make_unique<QMediaPlayer>();
-    audio_ = std::make_unique<QAudioOutput>();
-    player_->setAudioOutput(audio_.get());
-    connect(player_.get(), &QMediaPlayer::mediaStatusChanged, this,
-            [this](QMediaPlayer::MediaStatus s) {
-                if (open_ && s == QMediaPlayer::EndOfMedia) {
-                    stoppedByPause_ = false;
-                    setStoppedSet();
-                    // A cut file ends well before the length its header gives.
-                    if (player_->duration() - lastPosition_ > EarlyEndMs)
-                        failLater();
-                }
-            });
-    connect(player_.get(), &QMediaPlayer::positionChanged, this,
-            [this](qint64 at) { lastPosition_ = at; });
-    connect(player_.get(), &QMediaPlayer::errorOccurred, this, [this] {
-        // Errors of an open are the open's own to report.
-        if (open_)
-            failLater();
+    // The device's reports come back through the player, which outlives it.
+    player_ = media()->createDevice({
+        [this](Status s) { deviceStatus(s); },
+        [this](qint64 at) { lastPosition_ = at; },
+        [this] {
+            emit DeviceError();
+            // Errors of an open are the open's own to report.
+            if (open_)
+                failLater();
+        },
+        [this](const QImage& frame) { deviceFrame(frame); },
     });
     if (display_ && !video_) {
         video_ = new TVideoSurface(display_);
         video_->hide();
         // The display may go first when its window is destroyed: the device must stop
-        // sending it pictures before its sink goes.
+        // sending it pictures then.
         connect(video_, &QObject::destroyed, this, [this] {
             if (player_) {
                 player_->stop();
-                player_->setVideoSink(nullptr);
+                player_->setPictureWanted(false);
             }
         });
-        connect(video_->sink(), &QVideoSink::videoFrameChanged, this,
-                [this](const QVideoFrame& frame) {
-                    // The first picture of an open, which may come before the open returns.
-                    if (player_ && !frameShown_ && frame.isValid() && player_->source().isValid()) {
-                        frameShown_ = true;
-                        emit FrameShown();
-                    }
-                });
     }
-    if (video_)
-        player_->setVideoSink(video_->sink());
+    player_->setPictureWanted(video_ != nullptr);
+}
+
+void TMediaPlayer::deviceStatus(MediaDevice::Status s)
+{
+    emit DeviceStatus(s);
+    if (open_ && s == Status::EndOfMedia) {
+        stoppedByPause_ = false;
+        setStoppedSet();
+        // A cut file ends well before the length its header gives.
+        if (player_->duration() - lastPosition_ > EarlyEndMs)
+            failLater();
+    }
+}
+
+void TMediaPlayer::deviceFrame(const QImage& frame)
+{
+    if (!video_)
+        return;
+    video_->setImage(frame);
+    // The first picture of an open, which may come before the open returns.
+    if (!frameShown_ && !frame.isNull() && player_->hasSource()) {
+        frameShown_ = true;
+        emit FrameShown();
+    }
 }
 
 bool TMediaPlayer::eventFilter(QObject* watched, QEvent* event)
@@ -335,7 +350,13 @@ bool TMediaPlayer::eventFilter(QObject* watched, QEvent* event)
     // The media layer starts up when the player's window is first shown, not with the
     // program, and not in the middle of an open.
     if (watched == window() && event->type() == QEvent::Show && !player_)
-        QTimer::singleShot(0, this, &TMediaPlayer::ensureDevice);
+        QTimer::singleShot(0, this, [this] {
+            try {
+                ensureDevice();
+            } catch (const EMCIDeviceError&) {
+                // Said by the open that needs the device.
+            }
+        });
     return QWidget::eventFilter(watched, event);
 }
 
@@ -355,11 +376,11 @@ QString TMediaPlayer::openFailure(bool reported) const
         return QStringLiteral("Unknown error code");
     else if (player_->errorString().contains(QLatin1String("missing a plug-in")))
         reason = QStringLiteral("для формата этого файла не установлен декодер");
-    else if (player_->error() == QMediaPlayer::FormatError)
+    else if (player_->error() == MediaDevice::Error::Format)
         reason = QStringLiteral("это не видеофайл или его формат не поддерживается");
-    else if (player_->error() == QMediaPlayer::ResourceError)
+    else if (player_->error() == MediaDevice::Error::Resource)
         reason = QStringLiteral("файл повреждён или не читается");
-    else if (player_->error() == QMediaPlayer::AccessDeniedError)
+    else if (player_->error() == MediaDevice::Error::AccessDenied)
         reason = QStringLiteral("нет доступа к файлу");
     else
         return QStringLiteral("Unknown error code");
@@ -387,10 +408,7 @@ void TMediaPlayer::failLater()
 void TMediaPlayer::ReleaseDevice()
 {
     Close();
-    if (player_)
-        player_->setVideoSink(nullptr);
     player_.reset();
-    audio_.reset();
 }
 
 void TMediaPlayer::Open()
@@ -416,25 +434,22 @@ void TMediaPlayer::Open()
         answered = true;
         wait.quit();
     };
-    connect(player_.get(), &QMediaPlayer::mediaStatusChanged, &wait,
-            [&](QMediaPlayer::MediaStatus s) {
-                if (s == QMediaPlayer::LoadedMedia || s == QMediaPlayer::InvalidMedia ||
-                    s == QMediaPlayer::BufferedMedia)
-                    settle();
-            });
-    connect(player_.get(), &QMediaPlayer::errorOccurred, &wait, [&] {
+    connect(this, &TMediaPlayer::DeviceStatus, &wait, [&](Status s) {
+        if (s == Status::Loaded || s == Status::Invalid || s == Status::Buffered)
+            settle();
+    });
+    connect(this, &TMediaPlayer::DeviceError, &wait, [&] {
         failed = true;
         settle();
     });
     QTimer::singleShot(openTimeoutMs_, &wait, &QEventLoop::quit);
-    player_->setSource(QUrl::fromLocalFile(localPath(fileName_)));
+    player_->setSource(localPath(fileName_));
     // Ready at the first picture, without playing: the device prerolls while it loads.
     player_->pause();
-    if (!answered && player_->mediaStatus() != QMediaPlayer::LoadedMedia)
+    if (!answered && player_->status() != Status::Loaded)
         wait.exec(QEventLoop::ExcludeUserInputEvents);
-    if (failed || player_->mediaStatus() == QMediaPlayer::InvalidMedia ||
-        player_->mediaStatus() == QMediaPlayer::NoMedia ||
-        player_->mediaStatus() == QMediaPlayer::LoadingMedia)
+    if (failed || player_->status() == Status::Invalid || player_->status() == Status::NoMedia ||
+        player_->status() == Status::Loading)
         fail(openFailure(failed));
     // A video file whose picture no installed decoder reads would play as sound alone.
     if (display_ && !player_->hasVideo() && namedAsVideo(localPath(fileName_)))
@@ -478,7 +493,7 @@ void TMediaPlayer::applyDisplayRect()
         return;
     QRect r = displayRect_;
     if (r.right() + 1 == 0 && r.bottom() + 1 == 0) // right and bottom 0: the picture's size
-        r.setSize(video_->sink()->videoSize());
+        r.setSize(player_->videoSize());
     video_->setGeometry(r);
 }
 
@@ -491,7 +506,7 @@ void TMediaPlayer::Click(TMPBtnType button)
 qint64 TMediaPlayer::lastFramePosition() const
 {
     // A seek to the very end shows no picture: the last one begins a frame earlier.
-    const double rate = player_->metaData().value(QMediaMetaData::VideoFrameRate).toDouble();
+    const double rate = player_->frameRate();
     const qint64 frame = rate > 0 ? qint64(1000 / rate + 0.5) : 40;
     return std::max<qint64>(player_->duration() - frame, 0);
 }
@@ -500,8 +515,8 @@ void TMediaPlayer::perform(TMPBtnType button)
 {
     const qint64 length = player_->duration();
     const qint64 last = lastFramePosition();
-    const bool atEnd = player_->mediaStatus() == QMediaPlayer::EndOfMedia ||
-                       (length > 0 && player_->position() >= last);
+    const bool atEnd =
+        player_->status() == Status::EndOfMedia || (length > 0 && player_->position() >= last);
     const qint64 stepSize = std::max<qint64>(length / 10, 1);
     switch (button) {
     case B::btPlay:
@@ -513,7 +528,7 @@ void TMediaPlayer::perform(TMPBtnType button)
             {{B::btPlay, false}, {B::btRecord, false}, {B::btPause, true}, {B::btStop, true}});
         return;
     case B::btPause:
-        if (player_->playbackState() == QMediaPlayer::PlayingState) {
+        if (player_->state() == MediaDevice::State::Playing) {
             player_->pause();
             stoppedByPause_ = true;
         } else if (stoppedByPause_) {

@@ -2,18 +2,15 @@
 
 #include "Controls.h"
 #include "Errors.h"
+#include "media/MediaModule.h"
 
+#include <QImage>
 #include <QPointer>
 #include <QRect>
-#include <QVideoFrame>
 #include <QWidget>
 
 #include <array>
 #include <memory>
-
-class QAudioOutput;
-class QMediaPlayer;
-class QVideoSink;
 
 // Where a player draws its picture: a plain child of the display control that paints the
 // latest frame, so that no separate native video window has to be brought up on open.
@@ -22,16 +19,15 @@ class TVideoSurface : public QWidget
     Q_OBJECT
 public:
     explicit TVideoSurface(QWidget* parent);
-    QVideoSink* sink() const { return sink_; }
     // The latest picture, as drawn.
-    QImage image() const;
+    QImage image() const { return image_; }
+    void setImage(const QImage& image);
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    QVideoSink* sink_;
-    QVideoFrame frame_;
+    QImage image_;
 };
 
 // The error a media device raises; the application's error box shows it.
@@ -105,7 +101,7 @@ public:
     void Click(TMPBtnType button);
     qint64 Position() const;
     qint64 Length() const;
-    QMediaPlayer* device() const { return player_.get(); }
+    MediaDevice* device() const { return player_.get(); }
     TVideoSurface* surface() const { return video_; }
 
     // How long an open may take before it counts as failed.
@@ -119,6 +115,9 @@ signals:
     void Notify();        // the mode or the active buttons changed
     void FrameShown();    // the first picture after an open reached the display
     void ButtonFocused(); // the arrow keys moved to another button
+    // The device's reports, for an open that waits on them.
+    void DeviceStatus(MediaDevice::Status status);
+    void DeviceError();
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -130,6 +129,8 @@ protected:
 private:
     static constexpr int index(TMPBtnType b) { return int(b); }
     void ensureDevice();
+    void deviceStatus(MediaDevice::Status status);
+    void deviceFrame(const QImage& frame);
     void perform(TMPBtnType button);
     qint64 lastFramePosition() const;
     void failLater();
@@ -143,8 +144,7 @@ private:
     QPointer<QWidget> display_;
     QRect displayRect_;
     bool displayRectSet_ = false;
-    std::unique_ptr<QMediaPlayer> player_;
-    std::unique_ptr<QAudioOutput> audio_;
+    std::unique_ptr<MediaDevice> player_;
     QPointer<TVideoSurface> video_;
     bool open_ = false;
     int openTimeoutMs_ = OpenTimeoutMs;

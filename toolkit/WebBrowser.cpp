@@ -1,6 +1,7 @@
 #include "WebBrowser.h"
 
 #include "Errors.h"
+#include "Modules.h"
 #include "webengine/WebEngineModule.h"
 
 #include <QCoreApplication>
@@ -9,7 +10,6 @@
 #include <QGuiApplication>
 #include <QOpenGLContext>
 #include <QPainter>
-#include <QPluginLoader>
 #include <QPointer>
 #include <QTimer>
 
@@ -42,12 +42,10 @@ WebEngineModule* engine()
 {
     static WebEngineModule* module = [] {
         ensureShareContext();
-        QPluginLoader loader(QCoreApplication::applicationDirPath() +
-                             QStringLiteral("/project1_webengine"));
-        auto* m = qobject_cast<WebEngineModule*>(loader.instance());
+        QString error;
+        auto* m = LoadModule<WebEngineModule>(QStringLiteral("project1_webengine"), error);
         if (!m)
-            throw Exception(QStringLiteral("Не удалось загрузить веб-движок: ") +
-                            loader.errorString());
+            throw Exception(QStringLiteral("Не удалось загрузить веб-движок: ") + error);
         return m;
     }();
     return module;

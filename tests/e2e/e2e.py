@@ -1223,16 +1223,54 @@ def sc_page_process(s):
     s.step(click("Form1", "SpeedButton1"), None, None)
 
 
-def sc_page_never_answers(s):
-    """A page file that never answers (a named pipe) does not keep the program alive."""
-    folder = os.path.join(s.tmp, "stalled-page")
+def program_copy(s, name, files, folders):
+    """A copy of the program's folder in `name` with only these of its files and folders."""
+    folder = os.path.join(s.tmp, name)
     shutil.rmtree(folder, ignore_errors=True)
     os.makedirs(folder)
     here = os.path.dirname(os.path.abspath(s.program))
-    for name in ("Project1", "project1_webengine.so"):
-        shutil.copy2(os.path.join(here, name), folder)
-    for name in ("1", "2", "3", "common"):
-        shutil.copytree(os.path.join(here, name), os.path.join(folder, name))
+    for f in files:
+        shutil.copy2(os.path.join(here, f), folder)
+    for f in folders:
+        shutil.copytree(os.path.join(here, f), os.path.join(folder, f))
+    return folder
+
+
+def sc_media_module_missing(s):
+    """Without its media module, a lesson's number says so in an error box; nothing else
+    goes, and the program still ends as usual."""
+    folder = program_copy(s, "no-media", ("Project1", "project1_webengine.so"),
+                          ("1", "2", "3", "common", "video"))
+    program, s.program = s.program, os.path.join(folder, "Project1")
+    global CWD
+    cwd, CWD = CWD, None  # the lessons are named from the copy's own folder
+    try:
+        s.fresh()
+        s.step(click("Form1", "Button4"), M + ["Form5"], "Form5")
+        s.act(key("Form5", "Return"))
+        deadline = time.time() + STEP
+        boxes = []
+        while not boxes and time.time() < deadline:
+            boxes = [w for w in list_windows() if w.caption == "Project1"]
+            time.sleep(0.2)
+        s.check(len(boxes) == 1, f"{len(boxes)} error boxes after the lesson's number")
+        if boxes:
+            s.save("error", boxes[0], Shot(), "Form5-no-media")
+            while active_id() != boxes[0].id and time.time() < deadline:
+                time.sleep(0.1)
+            run(["xdotool", "key", "Return"], check=True)
+        s.state(M + ["Form5"], "Form5")
+        s.step(click("Form5", "Image2"), M, "Form1")
+    finally:
+        s.program, CWD = program, cwd
+        s.close_app()
+    return None
+
+
+def sc_page_never_answers(s):
+    """A page file that never answers (a named pipe) does not keep the program alive."""
+    folder = program_copy(s, "stalled-page", ("Project1", "project1_webengine.so"),
+                          ("1", "2", "3", "common"))
     os.remove(os.path.join(folder, "1", "1.htm"))
     os.mkfifo(os.path.join(folder, "1", "1.htm"))
     program, s.program = s.program, os.path.join(folder, "Project1")
@@ -1327,6 +1365,7 @@ SCENARIOS = [
     ("windows stay where they were moved", sc_moved),
     ("drag with the left, middle and right button", sc_drag_buttons),
     ("a page process killed or hung; the end after it", sc_page_process),
+    ("the media module missing: an error box, nothing else lost", sc_media_module_missing),
     ("the display ends under a page and a lesson", sc_display_ends),
     ("a page file that never answers", sc_page_never_answers),
     ("video numbers 1-3 show their panel", sc_video_numbers),

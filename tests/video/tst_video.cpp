@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QMediaPlayer>
 #include <QScopeGuard>
 #include <QSignalSpy>
 
