@@ -7,6 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-multimedia-dev
   libqt6multimediawidgets6 qt6-image-formats-plugins libqt6svg6-dev libgl-dev libxcb1-dev
+  libfontconfig-dev
   # run: fonts with the classic metrics, the video back-end with WMV decoders
   fonts-liberation2 fonts-wine fonts-dejavu-core
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-ugly

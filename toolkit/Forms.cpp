@@ -87,6 +87,7 @@ int& TApplication::prepare(int& argc, char** argv)
         // The web engine, loaded later from a module, needs contexts shared from the start.
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     }
+    platform::readFontConfigurationAhead();
     // Chromium's sandbox cannot start for root; everyone else keeps it.
     if (platform::runsAsAdministrator() &&
         !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))

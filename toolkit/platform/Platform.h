@@ -11,6 +11,10 @@ namespace platform {
 // The font files with the metrics of Tahoma and MS Sans Serif, where the system has them.
 QStringList wineFonts();
 
+// Reads the system's font configuration on a thread of its own while the windowing system
+// starts up; installFontSubstitutes waits for it before any font is used.
+void readFontConfigurationAhead();
+
 // Makes the families the windows name (Tahoma, Times New Roman, MS Sans Serif) resolve to
 // installed fonts with the same metrics, or to a fallback where those are missing.
 void installFontSubstitutes(const QStringList& fontFiles = wineFonts());

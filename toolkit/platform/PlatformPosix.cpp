@@ -12,8 +12,11 @@
 #include <QWidget>
 #include <QtEndian>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -141,7 +144,39 @@ QString addAsRegularFace(QByteArray font)
     return family;
 }
 
+// Whether a font of the family is installed or registered. Asking the database by name
+// would first run the name through the system's alias rules, once per question.
+bool installed(const QString& family)
+{
+    return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+}
+
+// Joined before the first font is used, or at the latest when the program ends.
+struct Reader
+{
+    std::thread thread;
+    ~Reader()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+};
+
+std::thread& fontConfigurationReader()
+{
+    static Reader reader;
+    return reader.thread;
+}
+
 } // namespace
+
+void readFontConfigurationAhead()
+{
+    // Parsing the configuration and the font caches is most of what the first text costs;
+    // the font database loads the same configuration, which it then finds ready.
+    if (!fontConfigurationReader().joinable())
+        fontConfigurationReader() = std::thread([] { FcInit(); });
+}
 
 QStringList wineFonts()
 {
@@ -154,6 +189,8 @@ QStringList wineFonts()
 
 void installFontSubstitutes(const QStringList& fontFiles)
 {
+    if (fontConfigurationReader().joinable())
+        fontConfigurationReader().join();
     for (const QString& file : fontFiles) {
         QFile f(file);
         if (!f.open(QIODevice::ReadOnly))
@@ -167,7 +204,7 @@ void installFontSubstitutes(const QStringList& fontFiles)
         {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
     // Where wine's fonts are missing, the texts still render in a sans-serif fallback.
     for (const QString& family : {QStringLiteral("Tahoma"), QStringLiteral("MS Sans Serif")})
-        if (!QFontDatabase::hasFamily(family))
+        if (!installed(family))
             QFont::insertSubstitutions(family, {QStringLiteral("DejaVu Sans")});
 }
 
@@ -179,7 +216,7 @@ QString boldFamily(const QString& family)
 bool boldIsOverstruck(const QString& family)
 {
     // Wine has MS Sans Serif as a regular bitmap face only.
-    return QFontDatabase::hasFamily(family) && !QFontDatabase::isScalable(family);
+    return installed(family) && !QFontDatabase::isScalable(family);
 }
 
 void showEmptyTitle(QWidget* window)

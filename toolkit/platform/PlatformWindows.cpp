@@ -40,6 +40,11 @@ bool displayAvailable()
     return true;
 }
 
+void readFontConfigurationAhead()
+{
+    // The system's font list is already at hand.
+}
+
 void releaseFreedMemory()
 {
     // The Windows heap gives freed pages back by itself.
