@@ -345,7 +345,7 @@ void TBitBtn::setKind(TBitBtnKind kind)
 {
     kind_ = kind;
     if (kind == TBitBtnKind::bkOK) {
-        glyph_ = LoadGlyph(QStringLiteral(":/assets/shared/check_ok.bmp"));
+        glyph_.set(QStringLiteral(":/assets/shared/check_ok.bmp"));
         setDefault(true);
     }
     update();
@@ -353,22 +353,22 @@ void TBitBtn::setKind(TBitBtnKind kind)
 
 void TBitBtn::setPicture(const QString& resourcePath)
 {
-    glyph_ = LoadGlyph(resourcePath);
+    glyph_.set(resourcePath);
     update();
 }
 
 int TBitBtn::glyphBlockWidth() const
 {
-    if (glyph_.isNull())
+    if (Glyph().isNull())
         return 0;
-    return glyph_.normal.width() + (Caption().isEmpty() ? 0 : Spacing);
+    return Glyph().normal.width() + (Caption().isEmpty() ? 0 : Spacing);
 }
 
 void TBitBtn::paintGlyph(QPainter& p, int left, bool down)
 {
-    if (glyph_.isNull())
+    if (Glyph().isNull())
         return;
-    const QPixmap& cell = glyph_.forState(isEnabled());
+    const QPixmap& cell = Glyph().forState(isEnabled());
     const int dy = down ? 1 : 0;
     p.drawPixmap(left, (height() - cell.height()) / 2 + dy, cell);
 }
@@ -387,7 +387,7 @@ TSpeedButton::TSpeedButton(QWidget* parent) : QAbstractButton(parent)
 
 void TSpeedButton::setPicture(const QString& resourcePath)
 {
-    glyph_ = LoadGlyph(resourcePath);
+    glyph_.set(resourcePath);
     update();
 }
 
@@ -405,7 +405,7 @@ void TSpeedButton::paintEvent(QPaintEvent*)
     if (down || (underMouse() && isEnabled()))
         drawEdge(p, rect(), !down);
     const int shift = down ? 1 : 0;
-    const QPixmap& cell = glyph_.forState(isEnabled());
+    const QPixmap& cell = glyph_.get().forState(isEnabled());
     p.drawPixmap((width() - cell.width()) / 2 + shift, (height() - cell.height()) / 2 + shift,
                  cell);
 }

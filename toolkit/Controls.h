@@ -190,7 +190,7 @@ public:
     void setKind(TBitBtnKind kind);
     TBitBtnKind Kind() const { return kind_; }
     void setPicture(const QString& resourcePath) override;
-    const TGlyph& Glyph() const { return glyph_; }
+    const TGlyph& Glyph() const { return glyph_.get(); }
 
 protected:
     int glyphBlockWidth() const override;
@@ -198,7 +198,7 @@ protected:
 
 private:
     TBitBtnKind kind_ = TBitBtnKind::bkCustom;
-    TGlyph glyph_;
+    TGlyphSource glyph_;
 };
 
 // A flat button with a glyph and no focus; its edge shows only under the mouse.
@@ -215,7 +215,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    TGlyph glyph_;
+    TGlyphSource glyph_;
     TNotifyEvent onClick_;
 };
 

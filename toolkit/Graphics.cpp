@@ -80,6 +80,20 @@ QByteArray AssetFormat(const QString& resourcePath)
     return QFileInfo(resourcePath).suffix().toLatin1();
 }
 
+void TGlyphSource::set(const QString& resourcePath)
+{
+    RequireAsset(resourcePath);
+    path_ = resourcePath;
+    glyph_ = {};
+}
+
+const TGlyph& TGlyphSource::get() const
+{
+    if (glyph_.isNull() && !path_.isEmpty())
+        glyph_ = LoadGlyph(path_);
+    return glyph_;
+}
+
 namespace {
 QPixmap transparentCell(const QImage& strip, int index, int cellWidth)
 {

@@ -101,3 +101,16 @@ struct TGlyph
     const QPixmap& forState(bool enabled) const { return enabled ? normal : disabled; }
 };
 TGlyph LoadGlyph(const QString& resourcePath);
+
+// A control's glyph, named when the control is built and read when first drawn or measured,
+// so that windows still hidden read no pictures.
+class TGlyphSource
+{
+public:
+    void set(const QString& resourcePath);
+    const TGlyph& get() const;
+
+private:
+    QString path_;
+    mutable TGlyph glyph_;
+};
