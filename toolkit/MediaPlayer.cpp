@@ -339,7 +339,7 @@ void TMediaPlayer::deviceFrame(const QImage& frame)
         return;
     video_->setImage(frame);
     // The first picture of an open, which may come before the open returns.
-    if (!frameShown_ && !frame.isNull() && player_->hasSource()) {
+    if (!frameShown_ && !frame.isNull() && player_ && player_->hasSource()) {
         frameShown_ = true;
         emit FrameShown();
     }
