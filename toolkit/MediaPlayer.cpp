@@ -174,17 +174,11 @@ TVideoSurface::TVideoSurface(QWidget* parent) : QWidget(parent)
     setAccessibleName(QString::fromUtf16(u"Видео"));
 }
 
-void TVideoSurface::setImage(const QImage& image)
-{
-    image_ = image;
-    update();
-}
-
 void TVideoSurface::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
-    const QImage& picture = image_;
+    const QImage picture = image();
     if (picture.isNull())
         return;
     // The picture keeps its proportions, centred in the surface.
@@ -304,10 +298,11 @@ void TMediaPlayer::ensureDevice()
             if (open_)
                 failLater();
         },
-        [this](const QImage& frame) { deviceFrame(frame); },
+        [this](bool shown) { deviceFrame(shown); },
     });
     if (display_ && !video_) {
         video_ = new TVideoSurface(display_);
+        video_->setSource([this] { return player_ ? player_->picture() : QImage(); });
         video_->hide();
         // The display may go first when its window is destroyed: the device must stop
         // sending it pictures then.
@@ -333,13 +328,13 @@ void TMediaPlayer::deviceStatus(MediaDevice::Status s)
     }
 }
 
-void TMediaPlayer::deviceFrame(const QImage& frame)
+void TMediaPlayer::deviceFrame(bool shown)
 {
     if (!video_)
         return;
-    video_->setImage(frame);
+    video_->update();
     // The first picture of an open, which may come before the open returns.
-    if (!frameShown_ && !frame.isNull() && player_ && player_->hasSource()) {
+    if (!frameShown_ && shown && player_ && player_->hasSource()) {
         frameShown_ = true;
         emit FrameShown();
     }

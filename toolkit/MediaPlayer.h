@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 // Where a player draws its picture: a plain child of the display control that paints the
@@ -20,14 +21,15 @@ class TVideoSurface : public QWidget
 public:
     explicit TVideoSurface(QWidget* parent);
     // The latest picture, as drawn.
-    QImage image() const { return image_; }
-    void setImage(const QImage& image);
+    QImage image() const { return picture_ ? picture_() : QImage(); }
+    // Where the pictures come from; a new one is drawn on the next update().
+    void setSource(std::function<QImage()> picture) { picture_ = std::move(picture); }
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    QImage image_;
+    std::function<QImage()> picture_;
 };
 
 // The error a media device raises; the application's error box shows it.
@@ -130,7 +132,7 @@ private:
     static constexpr int index(TMPBtnType b) { return int(b); }
     void ensureDevice();
     void deviceStatus(MediaDevice::Status status);
-    void deviceFrame(const QImage& frame);
+    void deviceFrame(bool shown);
     void perform(TMPBtnType button);
     qint64 lastFramePosition() const;
     void failLater();

@@ -82,7 +82,11 @@ public:
         QObject::connect(&player_, &QMediaPlayer::errorOccurred, &player_,
                          [this] { events_.error(); });
         QObject::connect(&sink_, &QVideoSink::videoFrameChanged, &player_,
-                         [this](const QVideoFrame& frame) { events_.frame(pictureOf(frame)); });
+                         [this](const QVideoFrame& frame) {
+                             frame_ = frame;
+                             converted_ = QImage();
+                             events_.frame(frame.isValid());
+                         });
     }
 
     ~Device() override
@@ -136,6 +140,12 @@ public:
     QString errorString() const override { return player_.errorString(); }
     bool hasVideo() const override { return player_.hasVideo(); }
     QSize videoSize() const override { return sink_.videoSize(); }
+    QImage picture() const override
+    {
+        if (converted_.isNull() && frame_.isValid())
+            converted_ = pictureOf(frame_);
+        return converted_;
+    }
     double frameRate() const override
     {
         return player_.metaData().value(QMediaMetaData::VideoFrameRate).toDouble();
@@ -143,6 +153,8 @@ public:
 
 private:
     Events events_;
+    QVideoFrame frame_;
+    mutable QImage converted_;
     // Declared so that the player, which sends to the others, goes first.
     QVideoSink sink_;
     QAudioOutput audio_;

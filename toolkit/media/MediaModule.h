@@ -42,7 +42,7 @@ public:
         std::function<void(Status)> status;
         std::function<void(qint64 position)> position;
         std::function<void()> error;
-        std::function<void(const QImage&)> frame; // every picture (none: cleared), when wanted
+        std::function<void(bool shown)> frame; // a new picture (or none: cleared), when wanted
     };
 
     virtual ~MediaDevice() = default;
@@ -63,6 +63,8 @@ public:
     virtual QString errorString() const = 0;
     virtual bool hasVideo() const = 0;
     virtual QSize videoSize() const = 0;
+    // The latest picture, converted when asked for: pictures nobody draws cost nothing.
+    virtual QImage picture() const = 0;
     // Pictures a second, or 0 when the file does not say.
     virtual double frameRate() const = 0;
 };
