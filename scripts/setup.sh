@@ -6,7 +6,7 @@ packages=(
   # build
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-multimedia-dev
-  libqt6multimediawidgets6 qt6-image-formats-plugins libqt6svg6-dev libgl-dev libxcb1-dev
+  libqt6multimediawidgets6 qt6-image-formats-plugins qt6-svg-dev libgl-dev libxcb1-dev
   libfontconfig-dev
   # run: fonts with the classic metrics, the video back-end with WMV decoders
   fonts-liberation2 fonts-wine fonts-dejavu-core

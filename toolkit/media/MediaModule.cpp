@@ -37,6 +37,10 @@ QImage pictureOf(const QVideoFrame& source)
         p.v = frame.bits(1) + (vFirst ? 0 : 1);
         p.uvStep = 2;
     }
+    if (!p.y || !p.u || !p.v) {
+        frame.unmap();
+        return source.toImage();
+    }
     p.width = frame.width();
     p.height = frame.height();
     p.bt709 = frame.surfaceFormat().colorSpace() == QVideoFrameFormat::ColorSpace_BT709;
