@@ -2,7 +2,6 @@
 
 #include "app/Startup.h"
 #include "toolkit/MediaPlayer.h"
-#include "toolkit/media/YuvImage.h"
 #include "windows/main/Unit1.h"
 #include "windows/video/Unit5.h"
 
@@ -31,48 +30,6 @@ QString activeSet(const TMediaPlayer* p)
         if (p->ButtonEnabled(TMPBtnType(i)))
             on << QLatin1String(names[i]);
     return on.join(QLatin1Char(' '));
-}
-
-// A picture of `width` x `height` in one of the two layouts, its chroma given per pair of
-// columns (the rows share it in pairs too).
-struct YuvFixture
-{
-    QByteArray y, u, v, uv;
-    YuvPlanes planes;
-    YuvFixture(int width, int height, uchar luma, const QList<QPair<uchar, uchar>>& chroma,
-               bool interleaved)
-    {
-        const int cw = (width + 1) / 2, ch = (height + 1) / 2;
-        y = QByteArray(width * height, char(luma));
-        for (int row = 0; row < ch; ++row)
-            for (int col = 0; col < cw; ++col) {
-                const auto [cb, cr] = chroma.at(qMin(col, int(chroma.size()) - 1));
-                u += char(cb);
-                v += char(cr);
-                uv += char(cb);
-                uv += char(cr);
-            }
-        planes.y = reinterpret_cast<const uchar*>(y.constData());
-        planes.yStride = width;
-        planes.width = width;
-        planes.height = height;
-        if (interleaved) {
-            planes.u = reinterpret_cast<const uchar*>(uv.constData());
-            planes.v = planes.u + 1;
-            planes.uvStride = cw * 2;
-            planes.uvStep = 2;
-        } else {
-            planes.u = reinterpret_cast<const uchar*>(u.constData());
-            planes.v = reinterpret_cast<const uchar*>(v.constData());
-            planes.uvStride = cw;
-        }
-    }
-};
-
-bool near(QRgb got, QRgb want)
-{
-    return qAbs(qRed(got) - qRed(want)) <= 2 && qAbs(qGreen(got) - qGreen(want)) <= 2 &&
-           qAbs(qBlue(got) - qBlue(want)) <= 2;
 }
 
 const QString kStoppedSet = QStringLiteral("play next prev step back");
@@ -104,65 +61,6 @@ class TestVideo : public QObject
     }
 
 private slots:
-    // The lessons' pictures are converted on the processor: each matrix and range gives the
-    // colours the encoder meant, in both layouts, on a picture of odd size.
-    void pictureFromYuv_data()
-    {
-        QTest::addColumn<bool>("interleaved");
-        QTest::addColumn<bool>("bt709");
-        QTest::addColumn<bool>("fullRange");
-        QTest::addColumn<int>("luma");
-        QTest::addColumn<int>("cb");
-        QTest::addColumn<int>("cr");
-        QTest::addColumn<QColor>("expected");
-        for (bool nv : {false, true}) {
-            const char* layout = nv ? "semi-planar" : "planar";
-            auto row = [&](const char* name, bool bt709, bool full, int y, int cb, int cr,
-                           QColor rgb) {
-                QTest::addRow("%s %s", layout, name) << nv << bt709 << full << y << cb << cr << rgb;
-            };
-            row("601 video white", false, false, 235, 128, 128, QColor(255, 255, 255));
-            row("601 video black", false, false, 16, 128, 128, QColor(0, 0, 0));
-            row("601 video red", false, false, 81, 90, 240, QColor(255, 0, 0));
-            row("601 video blue", false, false, 41, 240, 110, QColor(0, 0, 255));
-            row("709 video red", true, false, 63, 102, 240, QColor(255, 0, 0));
-            row("709 video green", true, false, 173, 42, 26, QColor(0, 255, 0));
-            row("601 full grey", false, true, 128, 128, 128, QColor(128, 128, 128));
-            row("601 full red", false, true, 76, 85, 255, QColor(254, 0, 0));
-        }
-    }
-
-    void pictureFromYuv()
-    {
-        QFETCH(bool, interleaved);
-        QFETCH(bool, bt709);
-        QFETCH(bool, fullRange);
-        QFETCH(int, luma);
-        QFETCH(int, cb);
-        QFETCH(int, cr);
-        QFETCH(QColor, expected);
-        YuvFixture f(5, 3, uchar(luma), {{uchar(cb), uchar(cr)}}, interleaved);
-        f.planes.bt709 = bt709;
-        f.planes.fullRange = fullRange;
-        const QImage image = imageFromYuv(f.planes);
-        QCOMPARE(image.size(), QSize(5, 3));
-        for (const QPoint at : {QPoint(0, 0), QPoint(4, 2)})
-            QVERIFY2(near(image.pixel(at), expected.rgb()),
-                     qPrintable(QColor(image.pixel(at)).name() + QLatin1String(" for ") +
-                                expected.name()));
-    }
-
-    // Each pair of columns takes its own chroma: red on the left pair, blue on the right.
-    void pictureFromYuvKeepsChromaPerColumnPair()
-    {
-        for (bool interleaved : {false, true}) {
-            YuvFixture f(4, 2, 81, {{90, 240}, {240, 110}}, interleaved);
-            const QImage image = imageFromYuv(f.planes);
-            QVERIFY(qRed(image.pixel(1, 1)) > 200 && qBlue(image.pixel(1, 1)) < 60);
-            QVERIFY(qBlue(image.pixel(2, 0)) > 150 && qRed(image.pixel(2, 0)) < 60);
-        }
-    }
-
     void initTestCase()
     {
         QVERIFY(fixtures.isValid());

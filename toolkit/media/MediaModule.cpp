@@ -1,5 +1,4 @@
 #include "MediaModule.h"
-#include "YuvImage.h"
 
 #include <QAudioOutput>
 #include <QMediaMetaData>
@@ -10,45 +9,6 @@
 #include <QVideoSink>
 
 namespace {
-
-QImage pictureOf(const QVideoFrame& source)
-{
-    if (!source.isValid())
-        return {};
-    QVideoFrame frame(source);
-    const QVideoFrameFormat::PixelFormat format = frame.pixelFormat();
-    const bool planar =
-        format == QVideoFrameFormat::Format_YUV420P || format == QVideoFrameFormat::Format_YV12;
-    const bool interleaved =
-        format == QVideoFrameFormat::Format_NV12 || format == QVideoFrameFormat::Format_NV21;
-    if (!(planar || interleaved) || !frame.map(QVideoFrame::ReadOnly))
-        return source.toImage();
-    YuvPlanes p;
-    p.y = frame.bits(0);
-    p.yStride = frame.bytesPerLine(0);
-    p.uvStride = frame.bytesPerLine(1);
-    if (planar) {
-        const bool vFirst = format == QVideoFrameFormat::Format_YV12;
-        p.u = frame.bits(vFirst ? 2 : 1);
-        p.v = frame.bits(vFirst ? 1 : 2);
-    } else {
-        const bool vFirst = format == QVideoFrameFormat::Format_NV21;
-        p.u = frame.bits(1) + (vFirst ? 1 : 0);
-        p.v = frame.bits(1) + (vFirst ? 0 : 1);
-        p.uvStep = 2;
-    }
-    if (!p.y || !p.u || !p.v) {
-        frame.unmap();
-        return source.toImage();
-    }
-    p.width = frame.width();
-    p.height = frame.height();
-    p.bt709 = frame.surfaceFormat().colorSpace() == QVideoFrameFormat::ColorSpace_BT709;
-    p.fullRange = frame.surfaceFormat().colorRange() == QVideoFrameFormat::ColorRange_Full;
-    QImage image = imageFromYuv(p);
-    frame.unmap();
-    return image;
-}
 
 MediaDevice::Status statusOf(QMediaPlayer::MediaStatus s)
 {
@@ -147,7 +107,7 @@ public:
     QImage picture() const override
     {
         if (converted_.isNull() && frame_.isValid())
-            converted_ = pictureOf(frame_);
+            converted_ = frame_.toImage();
         return converted_;
     }
     double frameRate() const override
