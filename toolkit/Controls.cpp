@@ -359,16 +359,18 @@ void TBitBtn::setPicture(const QString& resourcePath)
 
 int TBitBtn::glyphBlockWidth() const
 {
-    if (Glyph().isNull())
+    const TGlyph glyph = Glyph();
+    if (glyph.isNull())
         return 0;
-    return Glyph().normal.width() + (Caption().isEmpty() ? 0 : Spacing);
+    return glyph.normal.width() + (Caption().isEmpty() ? 0 : Spacing);
 }
 
 void TBitBtn::paintGlyph(QPainter& p, int left, bool down)
 {
-    if (Glyph().isNull())
+    const TGlyph glyph = Glyph();
+    if (glyph.isNull())
         return;
-    const QPixmap& cell = Glyph().forState(isEnabled());
+    const QPixmap& cell = glyph.forState(isEnabled());
     const int dy = down ? 1 : 0;
     p.drawPixmap(left, (height() - cell.height()) / 2 + dy, cell);
 }
@@ -405,7 +407,8 @@ void TSpeedButton::paintEvent(QPaintEvent*)
     if (down || (underMouse() && isEnabled()))
         drawEdge(p, rect(), !down);
     const int shift = down ? 1 : 0;
-    const QPixmap& cell = glyph_.get().forState(isEnabled());
+    const TGlyph glyph = glyph_.get();
+    const QPixmap& cell = glyph.forState(isEnabled());
     p.drawPixmap((width() - cell.width()) / 2 + shift, (height() - cell.height()) / 2 + shift,
                  cell);
 }

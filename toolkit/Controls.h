@@ -190,7 +190,7 @@ public:
     void setKind(TBitBtnKind kind);
     TBitBtnKind Kind() const { return kind_; }
     void setPicture(const QString& resourcePath) override;
-    const TGlyph& Glyph() const { return glyph_.get(); }
+    TGlyph Glyph() const { return glyph_.get(); }
 
 protected:
     int glyphBlockWidth() const override;

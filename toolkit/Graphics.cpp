@@ -84,14 +84,12 @@ void TGlyphSource::set(const QString& resourcePath)
 {
     RequireAsset(resourcePath);
     path_ = resourcePath;
-    glyph_ = {};
 }
 
-const TGlyph& TGlyphSource::get() const
+TGlyph TGlyphSource::get() const
 {
-    if (glyph_.isNull() && !path_.isEmpty())
-        glyph_ = LoadGlyph(path_);
-    return glyph_;
+    // LoadGlyph reads each picture once and keeps it.
+    return path_.isEmpty() ? TGlyph{} : LoadGlyph(path_);
 }
 
 namespace {

@@ -108,9 +108,8 @@ class TGlyphSource
 {
 public:
     void set(const QString& resourcePath);
-    const TGlyph& get() const;
+    TGlyph get() const;
 
 private:
     QString path_;
-    mutable TGlyph glyph_;
 };

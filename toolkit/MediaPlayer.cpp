@@ -273,13 +273,8 @@ void TMediaPlayer::Close()
 namespace {
 MediaModule* media()
 {
-    static MediaModule* module = [] {
-        QString error;
-        auto* m = LoadModule<MediaModule>(QStringLiteral("project1_media"), error);
-        if (!m)
-            throw EMCIDeviceError(QStringLiteral("Не удалось загрузить модуль видео: ") + error);
-        return m;
-    }();
+    static MediaModule* module = LoadModule<MediaModule, EMCIDeviceError>(
+        QStringLiteral("project1_media"), QStringLiteral("Не удалось загрузить модуль видео: "));
     return module;
 }
 } // namespace

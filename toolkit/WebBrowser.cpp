@@ -42,11 +42,9 @@ WebEngineModule* engine()
 {
     static WebEngineModule* module = [] {
         ensureShareContext();
-        QString error;
-        auto* m = LoadModule<WebEngineModule>(QStringLiteral("project1_webengine"), error);
-        if (!m)
-            throw Exception(QStringLiteral("Не удалось загрузить веб-движок: ") + error);
-        return m;
+        return LoadModule<WebEngineModule, Exception>(
+            QStringLiteral("project1_webengine"),
+            QStringLiteral("Не удалось загрузить веб-движок: "));
     }();
     return module;
 }

@@ -435,6 +435,25 @@ def match(wins, expected):
     return got if not left else None
 
 
+def poll(sample, done, timeout, every=0.2):
+    """Takes `sample()` until `done` holds for it or the time runs out; returns the last one."""
+    deadline = time.time() + timeout
+    while True:
+        value = sample()
+        if done(value) or time.time() > deadline:
+            return value
+        time.sleep(every)
+
+
+def poll_shot(measure, done, timeout, every=0.2):
+    """Takes screenshots until `done` holds for `measure(shot)`; returns the last shot and
+    its measure."""
+    def sample():
+        shot = Shot()
+        return shot, measure(shot)
+    return poll(sample, lambda r: done(r[1]), timeout, every)
+
+
 def describe(wins):
     return "[" + ", ".join("/".join(w.candidates) for w in wins) + "]"
 
@@ -643,13 +662,9 @@ class Suite:
             self.check_corners(form, win, 33 if form == "Form4" else 100, before, shot)
         elif form == "Form5":
             # A busy X server may show the window a moment before its label is drawn.
-            deadline = time.time() + STEP
-            while True:
-                n = shot.count(win.screen_rect(VIDEO_PROMPT), lambda p: p == BLUE)
-                if n >= 50 or time.time() > deadline:
-                    break
-                time.sleep(0.2)
-                shot = Shot()
+            prompt = win.screen_rect(VIDEO_PROMPT)
+            shot, n = poll_shot(lambda sh: sh.count(prompt, lambda p: p == BLUE),
+                                lambda n: n >= 50, STEP)
             self.check(n >= 50, f"Form5 prompt label not shown ({n} blue pixels)", shot)
         elif form == "Form7":
             n = shot.count(win.screen_rect((288, 8, 97, 36)), lambda p: p == NAVY)
@@ -709,14 +724,9 @@ class Suite:
 
     def wait_page(self, form, win, rect):
         """Waits until the viewer shows a page: dark text pixels in its area."""
-        deadline = time.time() + LOAD
-        n = 0
-        while True:
-            shot = Shot()
-            n = shot.count(win.screen_rect(rect), dark, step=2)
-            if n >= 150 or time.time() > deadline:
-                break
-            time.sleep(0.3)
+        area = win.screen_rect(rect)
+        shot, n = poll_shot(lambda sh: sh.count(area, dark, step=2), lambda n: n >= 150, LOAD,
+                            every=0.3)
         self.check(n >= 150, f"{form} viewer shows no page within {LOAD:.0f} s (only {n} dark "
                              f"pixels in its area)", shot)
         return shot
@@ -1137,13 +1147,8 @@ def video_prompt_covered(s, how):
     s.step(click("Form1", "Button4"), M + ["Form5"], "Form5")
     s.act(how)
     w = s.win("Form5")
-    deadline = time.time() + STEP
-    while True:
-        shot = Shot()
-        n = shot.count(w.screen_rect(VIDEO_PROMPT), lambda p: p == BLUE)
-        if n == 0 or time.time() > deadline:
-            break
-        time.sleep(0.2)
+    prompt = w.screen_rect(VIDEO_PROMPT)
+    shot, n = poll_shot(lambda sh: sh.count(prompt, lambda p: p == BLUE), lambda n: n == 0, STEP)
     s.check(n == 0, f"{describe_action(how)}: the prompt label still shows ({n} blue pixels): "
                     f"no panel covers it", shot)
     s.state(M + ["Form5"], "Form5")  # and no error box
@@ -1166,13 +1171,9 @@ def sc_video_frame(s):
         return "no player bar visible at client (192,400) 343x33 yet"
     x, y, _, h = w.screen_rect(VIDEO_BAR)
     s.click(x + 19, y + h // 2)  # play, the bar's first button
-    deadline = time.time() + LOAD
-    while True:
-        shot = Shot()
-        colours = set(shot.pixels(w.screen_rect(VIDEO_PANEL), step=3))
-        if len(colours) >= 16 or time.time() > deadline:
-            break
-        time.sleep(0.3)
+    panel = w.screen_rect(VIDEO_PANEL)
+    shot, colours = poll_shot(lambda sh: set(sh.pixels(panel, step=3)), lambda c: len(c) >= 16,
+                              LOAD, every=0.3)
     s.check(len(colours) >= 16, f"no video frame in the panel after play within {LOAD:.0f} s "
                                 f"({len(colours)} colours in the panel)", shot)
     s.save("Form5", w, shot, "Form5-video1")
@@ -1248,16 +1249,11 @@ def sc_media_module_missing(s):
         s.fresh()
         s.step(click("Form1", "Button4"), M + ["Form5"], "Form5")
         s.act(key("Form5", "Return"))
-        deadline = time.time() + STEP
-        boxes = []
-        while not boxes and time.time() < deadline:
-            boxes = [w for w in list_windows() if w.caption == "Project1"]
-            time.sleep(0.2)
+        boxes = poll(lambda: [w for w in list_windows() if w.caption == "Project1"], bool, STEP)
         s.check(len(boxes) == 1, f"{len(boxes)} error boxes after the lesson's number")
         if boxes:
             s.save("error", boxes[0], Shot(), "Form5-no-media")
-            while active_id() != boxes[0].id and time.time() < deadline:
-                time.sleep(0.1)
+            poll(active_id, lambda a: a == boxes[0].id, STEP, every=0.1)
             run(["xdotool", "key", "Return"], check=True)
         s.state(M + ["Form5"], "Form5")
         s.step(click("Form5", "Image2"), M, "Form1")
